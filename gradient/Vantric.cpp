@@ -1,0 +1,227 @@
+#include "Vantric.h"
+
+#include "datastore.h"
+#include "paths.h"
+#include "text.h"
+
+#include <wx/dirdlg.h>
+#include <wx/filefn.h>
+#include <wx/log.h>
+#include <wx/msgdlg.h>
+#include <wx/settings.h>
+
+const long Vantric::ID_BUTTON1 = wxNewId();
+const long Vantric::ID_BUTTON2 = wxNewId();
+const long Vantric::ID_CHOICE1 = wxNewId();
+const long Vantric::ID_TEXTCTRL1 = wxNewId();
+const long Vantric::ID_CHOICE2 = wxNewId();
+const long Vantric::ID_CHOICE3 = wxNewId();
+const long Vantric::ID_CHOICE4 = wxNewId();
+const long Vantric::ID_CHOICE5 = wxNewId();
+const long Vantric::ID_STATICTEXT1 = wxNewId();
+const long Vantric::ID_STATICTEXT2 = wxNewId();
+const long Vantric::ID_STATICTEXT3 = wxNewId();
+const long Vantric::ID_STATICTEXT4 = wxNewId();
+const long Vantric::ID_STATICTEXT5 = wxNewId();
+const long Vantric::ID_TEXTCTRL2 = wxNewId();
+const long Vantric::ID_CHOICE6 = wxNewId();
+const long Vantric::ID_STATICTEXT6 = wxNewId();
+const long Vantric::ID_BUTTON3 = wxNewId();
+const long Vantric::ID_PANEL2 = wxNewId();
+const long Vantric::ID_PANEL3 = wxNewId();
+const long Vantric::ID_STATUSBAR1 = wxNewId();
+const long Vantric::ID_MENUITEM1 = wxNewId();
+const long Vantric::idMenuAbout = wxNewId();
+const long Vantric::idMenuO_projektu = wxNewId();
+
+wxBEGIN_EVENT_TABLE(Vantric, wxFrame)
+wxEND_EVENT_TABLE()
+
+namespace {
+
+wxChoice* make_choice(wxWindow* parent, long id, const wxPoint& pos, const char* name,
+                      std::initializer_list<const char*> items)
+{
+    auto* c = new wxChoice(parent, id, pos, wxSize(140, 25), 0, nullptr, 0, wxDefaultValidator, wxASCII_STR(name));
+    for (const char* item : items)
+        c->Append(tr(item));
+    return c;
+}
+
+wxStaticText* make_label(wxWindow* parent, long id, const char* text, const wxPoint& pos, const char* name)
+{
+    return new wxStaticText(parent, id, tr(text), pos, wxDefaultSize, 0, wxASCII_STR(name));
+}
+
+wxButton* make_button(wxWindow* parent, long id, const char* text, const wxPoint& pos, const char* name)
+{
+    return new wxButton(parent, id, tr(text), pos, wxSize(140, 25), 0, wxDefaultValidator, wxASCII_STR(name));
+}
+
+} // namespace
+
+Vantric::Vantric(wxWindow* parent, wxWindowID)
+{
+    // 1. The frame.
+    Create(parent, wxID_ANY, tr("Vantric"), wxDefaultPosition, wxDefaultSize,
+           wxDEFAULT_FRAME_STYLE | wxFULL_REPAINT_ON_RESIZE, wxASCII_STR("wxID_ANY"));
+    SetClientSize(wxSize(1000, 700));
+    Move(wxPoint(0, 0));
+
+    // 2. The bottom panel and its controls, in tab order.
+    Panel_bottom = new wxPanel(this, ID_PANEL2, wxPoint(0, 0), wxSize(1000, 200),
+                               wxTAB_TRAVERSAL | wxFULL_REPAINT_ON_RESIZE, wxASCII_STR("ID_PANEL2"));
+    Panel_bottom->SetBackgroundColour(wxSystemSettings::GetColour(wxSYS_COLOUR_HIGHLIGHT));
+    zoomOutButton = make_button(Panel_bottom, ID_BUTTON1, "Zoom Out", wxPoint(15, 160), "ID_BUTTON1");
+    zoomOutButton->Hide();
+    Button2 = make_button(Panel_bottom, ID_BUTTON2, "Zobraz tok", wxPoint(350, 160), "ID_BUTTON2");
+    Choice1 = make_choice(Panel_bottom, ID_CHOICE1, wxPoint(350, 120), "ID_CHOICE1",
+                          {"Original", "50", "100", "250", "500"});
+    Choice1->SetSelection(0);
+    TextCtrl1 = new wxTextCtrl(Panel_bottom, ID_TEXTCTRL1, wxEmptyString, wxPoint(550, 15), wxSize(430, 170),
+                               wxTE_MULTILINE, wxDefaultValidator, wxASCII_STR("ID_TEXTCTRL1"));
+    Min_Qa = make_choice(Panel_bottom, ID_CHOICE2, wxPoint(350, 50), "ID_CHOICE2",
+                         {"---", "0.1", "0.2", "0.3", "0.4", "0.5"});
+    Min_Qa->SetSelection(0);
+    Min_spad = make_choice(Panel_bottom, ID_CHOICE3, wxPoint(350, 15), "ID_CHOICE3", {"---", "1", "2", "3", "4", "5"});
+    Min_spad->SetSelection(0);
+    Choice4 = make_choice(Panel_bottom, ID_CHOICE4, wxPoint(15, 40), "ID_CHOICE4",
+                          {"101", "102", "103", "104", "105", "106", "107", "108", "109", "110", "111",
+                           "112", "113", "114", "115", "201", "202", "203", "204", "401", "402", "403",
+                           "404", "410", "411", "412", "413", "414", "415", "416", "421"});
+    Choice4->Hide();
+    Choice5 = make_choice(Panel_bottom, ID_CHOICE5, wxPoint(15, 100), "ID_CHOICE5", {});
+    Choice5->Hide();
+    StaticText1 = make_label(Panel_bottom, ID_STATICTEXT1, "Úmoří", wxPoint(15, 15), "ID_STATICTEXT1");
+    StaticText1->Hide();
+    StaticText2 = make_label(Panel_bottom, ID_STATICTEXT2, "HLGP_ID", wxPoint(15, 75), "ID_STATICTEXT2");
+    StaticText2->Hide();
+    StaticText3 = make_label(Panel_bottom, ID_STATICTEXT3, "Délka úseku", wxPoint(180, 125), "ID_STATICTEXT3");
+    StaticText4 = make_label(Panel_bottom, ID_STATICTEXT4, "Min. Qa [m3/s]", wxPoint(180, 55), "ID_STATICTEXT4");
+    StaticText5 = make_label(Panel_bottom, ID_STATICTEXT5, "Min. spád [m]", wxPoint(180, 20), "ID_STATICTEXT5");
+    TextCtrl2 = new wxTextCtrl(Panel_bottom, ID_TEXTCTRL2, tr("0.15"), wxPoint(176, 160), wxDefaultSize, 0,
+                               wxDefaultValidator, wxASCII_STR("ID_TEXTCTRL2"));
+    TextCtrl2->Hide();
+    Min_HydroPotenc = make_choice(Panel_bottom, ID_CHOICE6, wxPoint(350, 85), "ID_CHOICE6",
+                                  {"---", "1", "2", "3", "4", "5"});
+    Min_HydroPotenc->SetSelection(0);
+    StaticText6 = make_label(Panel_bottom, ID_STATICTEXT6, "Min. energ. potenc. [kW]", wxPoint(180, 90),
+                             "ID_STATICTEXT6");
+    zoomInButton = make_button(Panel_bottom, ID_BUTTON3, "Zoom In", wxPoint(15, 130), "ID_BUTTON3");
+    zoomInButton->Hide();
+
+    // 3. The graph panel.
+    Panel_top_right = new wxPanel(this, ID_PANEL3, wxPoint(500, 200), wxSize(500, 500),
+                                  wxTAB_TRAVERSAL | wxFULL_REPAINT_ON_RESIZE, wxASCII_STR("ID_PANEL3"));
+    Panel_top_right->SetBackgroundColour(wxSystemSettings::GetColour(wxSYS_COLOUR_MENU));
+
+    // 4. The status bar.
+    StatusBar1 = new wxStatusBar(this, ID_STATUSBAR1, 0, wxASCII_STR("ID_STATUSBAR1"));
+    const int widths[1] = {-10};
+    const int styles[1] = {wxSB_NORMAL};
+    StatusBar1->SetFieldsCount(1, widths);
+    StatusBar1->SetStatusStyles(1, styles);
+    SetStatusBar(StatusBar1);
+
+    // 5. The menus.
+    MenuBar1 = new wxMenuBar();
+    Menu1 = new wxMenu();
+    MenuItem3 = new wxMenuItem(Menu1, ID_MENUITEM1, tr("Databáze"), wxEmptyString, wxITEM_NORMAL);
+    Menu1->Append(MenuItem3);
+    MenuBar1->Append(Menu1, tr("Menu"));
+    Menu2 = new wxMenu();
+    MenuItem1 = new wxMenuItem(Menu2, idMenuAbout, tr("O programu"), wxEmptyString, wxITEM_NORMAL);
+    Menu2->Append(MenuItem1);
+    MenuItem2 = new wxMenuItem(Menu2, idMenuO_projektu, tr("O projektu"), wxEmptyString, wxITEM_NORMAL);
+    Menu2->Append(MenuItem2);
+    MenuBar1->Append(Menu2, tr("Nápověda"));
+    SetMenuBar(MenuBar1);
+
+    // 6. The folder dialog for the data store.
+    DirDialog1 = new wxDirDialog(this, tr("Zvolte složku, v níž je uméstěn datový sklad."), wxEmptyString,
+                                 wxDD_DEFAULT_STYLE, wxDefaultPosition, wxDefaultSize, wxASCII_STR("wxDirDialog"));
+
+    // 7. Handlers.
+    Bind(wxEVT_MENU, &Vantric::O_Databazi, this, ID_MENUITEM1);
+    Bind(wxEVT_MENU, &Vantric::OnAboutSelected, this, idMenuAbout);
+    Bind(wxEVT_MENU, &Vantric::OnO_ProjektuSelected, this, idMenuO_projektu);
+
+    // 8. The map canvas.
+    bitmap = new MyBufferedBitmap(this, wxID_ANY, wxBitmap(1, 1), wxDefaultPosition, wxSize(500, 300),
+                                  wxHSCROLL | wxVSCROLL | wxFULL_REPAINT_ON_RESIZE);
+
+    // 9. Sizers.
+    sizer1 = new wxBoxSizer(wxVERTICAL);
+    sizer2 = new wxBoxSizer(wxHORIZONTAL);
+    sizer2->Add(bitmap, 1, wxALL | wxEXPAND, 5);
+    sizer2->Add(Panel_top_right, 1, wxALL | wxEXPAND, 5);
+    sizer1->Add(sizer2, 1, wxALL | wxEXPAND, 10);
+    sizer1->Add(Panel_bottom, 0, wxLEFT | wxRIGHT | wxTOP | wxEXPAND, 10);
+    SetSizerAndFit(sizer1);
+
+    // 10. The data store: "ZNT_SKLAD" in the working directory, or the folder the user picks.
+    myDIRPath = join_path(wxGetCwd(), datastore::store_folder_name());
+    if (!wxDirExists(myDIRPath)) {
+        DirDialog1->ShowModal();
+        myDIRPath = DirDialog1->GetPath();
+    }
+
+    // 11. The map image. With no folder chosen there is nothing to read.
+    wxLogNull quiet; // the notices below are the only ones the user sees
+    bool mapLoaded = false;
+    if (!myDIRPath.empty()) {
+        myMapPath = datastore::map_path(myDIRPath);
+        mapLoaded = wxFileExists(myMapPath) && CR_Image.LoadFile(myMapPath, wxBITMAP_TYPE_JPEG);
+    }
+    if (!mapLoaded) {
+        CR_Image = wxImage();
+        wxMessageBox(utf8("Failed to load image"), utf8("Error"), wxOK | wxICON_ERROR);
+        return;
+    }
+
+    // 12. The database table.
+    if (!datastore::load_database(Databaze, datastore::database_path(myDIRPath)))
+        TextCtrl1->AppendText(utf8("Problem pri nacteni databaze /n"));
+}
+
+Vantric::~Vantric() = default;
+
+void Vantric::init_func()
+{
+    bitmap->CestyReky(myDIRPath);
+    bitmap->SetBitmap(CR_Image.IsOk() ? wxBitmap(CR_Image) : wxBitmap());
+    Layout();
+    wxMessageBox(utf8("Aktuálně používáte program ZNT ver. 1.0! \n\nTato verze obsahuje data pouze pro povodí řeky Otavy."),
+                 utf8("Message"), wxOK | wxCENTRE);
+}
+
+void Vantric::O_Databazi(wxCommandEvent&)
+{
+    wxMessageBox(tr("V současné době je databáze zpracována pouze pro povodí řeky Otavy. Z toho důvodu je možné "
+                    "analýzu sklonů provádět pouze pro vodní toky v tomto povodí. \n\nDatabáze pro celé území ČR "
+                    "bude doplněna v průběhu roku 2024."),
+                 tr("O databázi..."), wxOK | wxCENTRE);
+}
+
+void Vantric::OnAboutSelected(wxCommandEvent&)
+{
+    wxMessageBox(tr("ZNT je koncipován jako podpůrný software, který má uživatelům pomáhat s vyhledáváním úseků na "
+                    "vodních tocích (VT) potenciálně vhodných k výstavbě pico – vodních elektráren (Pico-VE). "
+                    "Analýza je provedena na základě uživatelem definovaných ukazatelů (minimální spád, minimální "
+                    "roční průtok, minimální hydroenergetický potenciál).\n\nSoftware je samostatně spustitelnou "
+                    "aplikací využívající přiloženého datového skladu.\n\n Verze programu: 1.0 (leden 2024)"),
+                 tr("O programu..."), wxOK | wxCENTRE);
+}
+
+void Vantric::OnO_ProjektuSelected(wxCommandEvent&)
+{
+    wxMessageBox(tr("Projekt Velunor Program na podporu aplikovaného výzkumu, experimentálního vývoje a inovací "
+                    "Kalista XA40445566Se zaměřuje na využití tzv. „nejmenších“ vodních elektráren, s výkonem do "
+                    "5 kW (případně i vyšším) a stanovení jejich hydroenergetického potenciálu (HP) z pohledu "
+                    "efektu realizace a nákladů v současných a predikovaných podmínkách ČR za předpokladu "
+                    "enviromentální bonifikace. Projekt se soustředí na HP na stávajících a bývalých objektech "
+                    "vodních mlýnů, na nově vytipovaných nevyužívaných lokalitách a na vybudovaných stupních v "
+                    "extravilánu i intravilánu drobných vodních toků (DVT) a významných vodních toků (VT) dle "
+                    "vyhlášky č. 178/2012."),
+                 tr("O projektu..."), wxOK | wxCENTRE);
+}

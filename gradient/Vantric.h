@@ -1,0 +1,95 @@
+// The gradient tool's main window: map canvas, profile graph panel, the limit
+// choices and the info text.
+#pragma once
+
+#include "MyBufferedBitmap.h"
+
+#include <armadillo>
+#include <wx/button.h>
+#include <wx/choice.h>
+#include <wx/dirdlg.h>
+#include <wx/frame.h>
+#include <wx/image.h>
+#include <wx/menu.h>
+#include <wx/panel.h>
+#include <wx/sizer.h>
+#include <wx/stattext.h>
+#include <wx/statusbr.h>
+#include <wx/textctrl.h>
+
+class Vantric : public wxFrame
+{
+public:
+    Vantric(wxWindow* parent, wxWindowID id = -1);
+    ~Vantric() override;
+
+    void init_func();
+
+    wxChoice* Choice5;
+    wxStaticText* StaticText2;
+    wxMenuItem* MenuItem2;
+    wxStaticText* StaticText6;
+    wxMenuItem* MenuItem1;
+    wxButton* zoomInButton;
+    wxChoice* Min_spad;
+    wxStaticText* StaticText1;
+    wxStaticText* StaticText3;
+    wxMenu* Menu1;
+    wxButton* Button2;
+    wxPanel* Panel_top_right;
+    wxMenuItem* MenuItem3;
+    wxStaticText* StaticText5;
+    wxStatusBar* StatusBar1;
+    wxDirDialog* DirDialog1;
+    wxChoice* Choice4;
+    wxTextCtrl* TextCtrl2;
+    wxButton* zoomOutButton;
+    wxTextCtrl* TextCtrl1;
+    wxMenuBar* MenuBar1;
+    wxMenu* Menu2;
+    wxStaticText* StaticText4;
+    wxChoice* Min_Qa;
+    wxChoice* Min_HydroPotenc;
+    wxChoice* Choice1;
+    wxPanel* Panel_bottom;
+    wxBoxSizer* sizer1;
+    wxBoxSizer* sizer2;
+    wxImage CR_Image;
+    arma::mat Databaze;
+    double Qa_zvoleny_tok = 0.0;
+
+    static const long ID_BUTTON1;
+    static const long ID_BUTTON2;
+    static const long ID_CHOICE1;
+    static const long ID_TEXTCTRL1;
+    static const long ID_CHOICE2;
+    static const long ID_CHOICE3;
+    static const long ID_CHOICE4;
+    static const long ID_CHOICE5;
+    static const long ID_STATICTEXT1;
+    static const long ID_STATICTEXT2;
+    static const long ID_STATICTEXT3;
+    static const long ID_STATICTEXT4;
+    static const long ID_STATICTEXT5;
+    static const long ID_TEXTCTRL2;
+    static const long ID_CHOICE6;
+    static const long ID_STATICTEXT6;
+    static const long ID_BUTTON3;
+    static const long ID_PANEL2;
+    static const long ID_PANEL3;
+    static const long ID_STATUSBAR1;
+    static const long ID_MENUITEM1;
+    static const long idMenuAbout;
+    static const long idMenuO_projektu;
+
+    wxString myDIRPath;
+    wxString myMapPath;
+    MyBufferedBitmap* bitmap;
+
+private:
+    void OnAboutSelected(wxCommandEvent& event);
+    void OnO_ProjektuSelected(wxCommandEvent& event);
+    void O_Databazi(wxCommandEvent& event);
+
+    wxDECLARE_EVENT_TABLE();
+};

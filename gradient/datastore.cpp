@@ -1,0 +1,51 @@
+#include "datastore.h"
+
+#include "numparse.h"
+#include "paths.h"
+#include "table_io.h"
+
+namespace datastore {
+
+wxString store_folder_name() { return wxASCII_STR("ZNT_SKLAD"); }
+
+wxString map_path(const wxString& store)
+{
+    return join_path(join_path(store, wxASCII_STR("_obrazky")), wxASCII_STR("Map_12288_25.jpg"));
+}
+
+wxString database_path(const wxString& store) { return join_path(store, wxASCII_STR("databaze.txt")); }
+
+wxString lines_folder(const wxString& store) { return join_path(store, wxASCII_STR("3d_linie")); }
+
+wxString basin_folder(const wxString& store, const wxString& code) { return join_path(store, code); }
+
+bool load_database(arma::mat& db, const wxString& path)
+{
+    if (!load_table(db, path))
+        return false;
+    if (db.n_cols < DB_COLUMNS) {
+        db.reset();
+        return false;
+    }
+    return true;
+}
+
+wxArrayString list_line_files(const wxString& store)
+{
+    if (store.empty())
+        return wxArrayString();
+    return list_files(lines_folder(store));
+}
+
+LineName parse_line_name(const wxString& path)
+{
+    LineName n;
+    const size_t len = path.length();
+    const size_t start = len >= 13 ? len - 13 : 0;
+    n.hlgp_text = path.Mid(start, 9);
+    n.basin_code = n.hlgp_text.Left(3);
+    n.hlgp_id = c_atoi(n.hlgp_text);
+    return n;
+}
+
+} // namespace datastore

@@ -1,0 +1,3 @@
+#include "TarvellaApp.h"
+
+wxIMPLEMENT_APP(TarvellaApp);

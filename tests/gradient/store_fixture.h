@@ -1,0 +1,29 @@
+// A small data store written into a temporary folder for the gradient tool's tests.
+#pragma once
+
+#include "harness.h"
+
+#include <string>
+
+namespace th {
+
+struct StoreFixture {
+    TempDir tmp;
+    wxString store; // tmp/ZNT_SKLAD
+
+    // The store folder with an empty line folder and nothing else.
+    StoreFixture();
+    wxString path(const char* relative) const; // store + "/" + relative
+
+    // The map image (a JPEG of one colour).
+    void map(int width = 400, int height = 300, const wxColour& colour = wxColour(200, 230, 200));
+    // The database table, written as given.
+    void database(const std::string& content);
+    // A line file in the line folder, written as given.
+    void line(const char* name, const std::string& content);
+};
+
+// Six columns, two records; the second has Qa 0.35.
+extern const char* const kDatabase;
+
+} // namespace th

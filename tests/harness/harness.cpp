@@ -1,0 +1,339 @@
+#include "harness.h"
+
+#include <wx/dcclient.h>
+#include <wx/dcmemory.h>
+#include <wx/dirdlg.h>
+#include <wx/filedlg.h>
+#include <wx/filefn.h>
+#include <wx/filename.h>
+#include <wx/msgdlg.h>
+#include <wx/utils.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <thread>
+#include <unistd.h>
+
+namespace th {
+
+void pump(int rounds)
+{
+    for (int i = 0; i < rounds; ++i) {
+        wxTheApp->Yield(true);
+        wxTheApp->ProcessPendingEvents();
+        wxTheApp->ProcessIdle();
+    }
+}
+
+void pump_for(int milliseconds)
+{
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
+    while (std::chrono::steady_clock::now() < end) {
+        pump(1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+}
+
+// ---- dialogs --------------------------------------------------------------
+
+namespace {
+
+// The folder dialog keeps its path in a protected member that only a real
+// "accept" fills; a pointer to member reaches it without touching the widget.
+struct DirDialogAccess : wxDirDialog {
+    static void set_path(wxDirDialog* d, const wxString& p) { d->*(&DirDialogAccess::m_path) = p; }
+};
+
+bool top_window_shown()
+{
+    wxWindow* top = wxTheApp ? wxTheApp->GetTopWindow() : nullptr;
+    return top && top->IsShown();
+}
+
+} // namespace
+
+void DialogRecorder::reset()
+{
+    shown.clear();
+    on_other = nullptr;
+    messageAnswers.clear();
+    dirAnswers.clear();
+    fileAnswers.clear();
+}
+
+void DialogRecorder::answer_message(int id) { messageAnswers.push_back({id, wxString(), false}); }
+void DialogRecorder::answer_dir(const wxString& path) { dirAnswers.push_back({wxID_OK, path, true}); }
+void DialogRecorder::cancel_dir() { dirAnswers.push_back({wxID_CANCEL, wxString(), false}); }
+void DialogRecorder::answer_file(const wxString& path) { fileAnswers.push_back({wxID_OK, path, true}); }
+void DialogRecorder::cancel_file() { fileAnswers.push_back({wxID_CANCEL, wxString(), false}); }
+
+size_t DialogRecorder::pending_answers() const
+{
+    return messageAnswers.size() + dirAnswers.size() + fileAnswers.size();
+}
+
+std::vector<std::string> DialogRecorder::messages() const
+{
+    std::vector<std::string> out;
+    for (const ShownDialog& d : shown)
+        if (d.kind == "message")
+            out.push_back(d.message_utf8());
+    return out;
+}
+
+int DialogRecorder::Enter(wxDialog* dialog)
+{
+    ShownDialog rec;
+    rec.top_shown = top_window_shown();
+    if (auto* m = wxDynamicCast(dialog, wxMessageDialog)) {
+        rec.kind = "message";
+        rec.message = m->GetMessage();
+        rec.caption = m->GetCaption();
+        rec.style = m->GetMessageDialogStyle();
+        shown.push_back(rec);
+        if (!messageAnswers.empty()) {
+            const int id = messageAnswers.front().id;
+            messageAnswers.erase(messageAnswers.begin());
+            return id;
+        }
+        return (rec.style & wxYES_NO) ? wxID_YES : wxID_OK;
+    }
+    if (auto* d = wxDynamicCast(dialog, wxDirDialog)) {
+        rec.kind = "dir";
+        rec.message = d->GetMessage();
+        rec.caption = d->GetTitle();
+        shown.push_back(rec);
+        if (dirAnswers.empty())
+            return wxID_CANCEL;
+        const Answer a = dirAnswers.front();
+        dirAnswers.erase(dirAnswers.begin());
+        if (a.has_path)
+            DirDialogAccess::set_path(d, a.path);
+        return a.id;
+    }
+    if (auto* f = wxDynamicCast(dialog, wxFileDialog)) {
+        rec.kind = "file";
+        rec.message = f->GetMessage();
+        rec.caption = f->GetTitle();
+        shown.push_back(rec);
+        if (fileAnswers.empty())
+            return wxID_CANCEL;
+        const Answer a = fileAnswers.front();
+        fileAnswers.erase(fileAnswers.begin());
+        if (a.has_path) {
+            // The GTK chooser takes a new path asynchronously.
+            f->SetPath(a.path);
+            for (int i = 0; i < 500 && f->GetPath() != a.path; ++i)
+                pump_for(2);
+            EXPECT_EQ(s8(f->GetPath()), s8(a.path)) << "file dialog did not take the path";
+        }
+        return a.id;
+    }
+    rec.kind = std::string(wxString(dialog->GetClassInfo()->GetClassName()).utf8_str());
+    rec.caption = dialog->GetTitle();
+    shown.push_back(rec);
+    if (on_other)
+        return on_other(dialog);
+    ADD_FAILURE() << "unexpected dialog " << rec.kind << " \"" << s8(rec.caption) << "\"";
+    return wxID_CANCEL;
+}
+
+DialogRecorder& dialogs()
+{
+    static DialogRecorder* r = [] {
+        auto* rec = new DialogRecorder();
+        rec->Register();
+        return rec;
+    }();
+    return *r;
+}
+
+// ---- log ------------------------------------------------------------------
+
+void LogRecorder::DoLogTextAtLevel(wxLogLevel level, const wxString& msg)
+{
+    if (level <= wxLOG_Warning)
+        errors.push_back(std::string(msg.utf8_str()));
+}
+
+LogRecorder& log()
+{
+    static LogRecorder* r = [] {
+        auto* rec = new LogRecorder();
+        delete wxLog::SetActiveTarget(rec);
+        return rec;
+    }();
+    return *r;
+}
+
+// ---- viewer ---------------------------------------------------------------
+
+ViewerRecorder::ViewerRecorder()
+{
+    char tmpl[] = "/tmp/viewer-XXXXXX";
+    dir = mkdtemp(tmpl);
+    logPath = dir + "/opened.log";
+    const std::string script = dir + "/xdg-open";
+    {
+        std::ofstream f(script);
+        f << "#!/bin/sh\nprintf '%s\\n' \"$1\" >> '" << logPath << "'\n";
+    }
+    chmod(script.c_str(), 0755);
+    wxGetEnv(wxASCII_STR("PATH"), &oldPath);
+    wxSetEnv(wxASCII_STR("PATH"), wxString::FromUTF8(dir.c_str()) + wxASCII_STR(":") + oldPath);
+}
+
+ViewerRecorder::~ViewerRecorder()
+{
+    wxSetEnv(wxASCII_STR("PATH"), oldPath);
+    wxFileName::Rmdir(wxString::FromUTF8(dir.c_str()), wxPATH_RMDIR_RECURSIVE);
+}
+
+std::vector<std::string> ViewerRecorder::opened(size_t expect, int timeout_ms) const
+{
+    std::vector<std::string> lines;
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeout_ms);
+    for (;;) {
+        lines.clear();
+        std::ifstream f(logPath);
+        std::string line;
+        while (std::getline(f, line))
+            lines.push_back(line);
+        if (lines.size() >= expect || std::chrono::steady_clock::now() >= end)
+            break;
+        pump_for(10);
+    }
+    return lines;
+}
+
+// ---- files ----------------------------------------------------------------
+
+TempDir::TempDir()
+{
+    char tmpl[] = "/tmp/tarvella-test-XXXXXX";
+    dir = wxString::FromUTF8(mkdtemp(tmpl));
+}
+
+TempDir::~TempDir() { wxFileName::Rmdir(dir, wxPATH_RMDIR_RECURSIVE); }
+
+wxString TempDir::sub(const char* relative) const
+{
+    return dir + wxFILE_SEP_PATH + wxString::FromUTF8(relative);
+}
+
+ScopedCwd::ScopedCwd(const wxString& dir) : old(wxGetCwd()) { wxSetWorkingDirectory(dir); }
+ScopedCwd::~ScopedCwd() { wxSetWorkingDirectory(old); }
+
+void make_dirs(const wxString& dir) { wxFileName::Mkdir(dir, 0755, wxPATH_MKDIR_FULL); }
+
+void write_text(const wxString& path, const std::string& content)
+{
+    std::ofstream f(std::string(path.utf8_str()), std::ios::binary);
+    f << content;
+    ASSERT_TRUE(f.good()) << "cannot write " << s8(path);
+}
+
+std::string read_text(const wxString& path)
+{
+    std::ifstream f(std::string(path.utf8_str()), std::ios::binary);
+    std::stringstream ss;
+    ss << f.rdbuf();
+    return ss.str();
+}
+
+void write_image(const wxString& path, int width, int height, const wxColour& colour)
+{
+    wxImage img(width, height);
+    img.SetRGB(wxRect(0, 0, width, height), colour.Red(), colour.Green(), colour.Blue());
+    ASSERT_TRUE(img.SaveFile(path)) << "cannot write " << s8(path);
+}
+
+// ---- acting as the user ---------------------------------------------------
+
+void click(wxWindow* button)
+{
+    wxCommandEvent ev(wxEVT_BUTTON, button->GetId());
+    ev.SetEventObject(button);
+    button->ProcessWindowEvent(ev);
+}
+
+void choose(wxChoice* choice, int selection)
+{
+    choice->SetSelection(selection);
+    wxCommandEvent ev(wxEVT_CHOICE, choice->GetId());
+    ev.SetEventObject(choice);
+    ev.SetInt(selection);
+    if (selection >= 0)
+        ev.SetString(choice->GetString(selection));
+    choice->ProcessWindowEvent(ev);
+}
+
+void tick(wxCheckBox* box, bool value)
+{
+    box->SetValue(value);
+    wxCommandEvent ev(wxEVT_CHECKBOX, box->GetId());
+    ev.SetEventObject(box);
+    ev.SetInt(value ? 1 : 0);
+    box->ProcessWindowEvent(ev);
+}
+
+void menu(wxFrame* frame, int id)
+{
+    wxCommandEvent ev(wxEVT_MENU, id);
+    ev.SetEventObject(frame);
+    frame->ProcessWindowEvent(ev);
+}
+
+void type(wxTextCtrl* field, const wxString& text) { field->SetValue(text); }
+
+// ---- reading back ---------------------------------------------------------
+
+wxImage capture(wxWindow* window)
+{
+    window->Refresh();
+    window->Update();
+    pump(3);
+    const wxSize sz = window->GetClientSize();
+    wxBitmap bmp(sz.x > 0 ? sz.x : 1, sz.y > 0 ? sz.y : 1);
+    {
+        wxClientDC from(window);
+        wxMemoryDC to(bmp);
+        to.Blit(0, 0, sz.x, sz.y, &from, 0, 0);
+    }
+    return bmp.ConvertToImage();
+}
+
+long count_colour(const wxImage& img, const wxColour& c, int tol, wxRect area)
+{
+    if (area.IsEmpty())
+        area = wxRect(0, 0, img.GetWidth(), img.GetHeight());
+    long n = 0;
+    for (int y = area.y; y < area.GetBottom() + 1 && y < img.GetHeight(); ++y)
+        for (int x = area.x; x < area.GetRight() + 1 && x < img.GetWidth(); ++x)
+            if (std::abs(img.GetRed(x, y) - c.Red()) <= tol && std::abs(img.GetGreen(x, y) - c.Green()) <= tol &&
+                std::abs(img.GetBlue(x, y) - c.Blue()) <= tol)
+                ++n;
+    return n;
+}
+
+// ---- fixture --------------------------------------------------------------
+
+void WindowTest::SetUp()
+{
+    dialogs().reset();
+    log().errors.clear();
+}
+
+void WindowTest::TearDown()
+{
+    EXPECT_EQ(dialogs().pending_answers(), 0u) << "queued dialog answers were not used";
+    wxWindowList tops = wxTopLevelWindows;
+    for (wxWindow* w : tops)
+        w->Destroy();
+    pump(3);
+    dialogs().reset();
+}
+
+} // namespace th

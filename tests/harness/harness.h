@@ -1,0 +1,167 @@
+// Test harness for the program's windows: a wx application without a main loop,
+// a recorder that catches every modal dialog, the default-viewer recorder, event
+// helpers that act as the user does, fixture writers and pixel read-back.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <wx/app.h>
+#include <wx/button.h>
+#include <wx/checkbox.h>
+#include <wx/choice.h>
+#include <wx/colour.h>
+#include <wx/dialog.h>
+#include <wx/frame.h>
+#include <wx/image.h>
+#include <wx/log.h>
+#include <wx/modalhook.h>
+#include <wx/string.h>
+#include <wx/textctrl.h>
+
+namespace th {
+
+// ---- event loop -----------------------------------------------------------
+
+// Lets pending events, idle handling and delayed destruction run.
+void pump(int rounds = 3);
+// Pumps for the given time (for asynchronous toolkit work).
+void pump_for(int milliseconds);
+
+// ---- dialogs --------------------------------------------------------------
+
+struct ShownDialog {
+    std::string kind;      // "message", "dir", "file" or the dialog's class name
+    wxString message;      // message box text, or the dir/file dialog's prompt
+    wxString caption;      // message box caption, or the dialog's title
+    long style = 0;        // message box style (wxICON_*, wxYES_NO, wxCENTRE...)
+    bool top_shown = false; // whether the application's top window was shown at that moment
+    std::string message_utf8() const { return std::string(message.utf8_str()); }
+    std::string caption_utf8() const { return std::string(caption.utf8_str()); }
+};
+
+// Catches every ShowModal. Message boxes are answered with the next queued answer
+// (OK, or Yes for a yes/no box, when none is queued); folder and file dialogs with
+// the next queued path, or Cancel when none is queued. Any other dialog goes to
+// `on_other`, which returns the id to end it with, or wxID_NONE to let it run its
+// real modal loop (drive it from a CallAfter or a timer).
+class DialogRecorder : public wxModalDialogHook
+{
+public:
+    std::vector<ShownDialog> shown;
+    std::function<int(wxDialog*)> on_other;
+
+    void reset();
+    // Queue answers.
+    void answer_message(int id);              // wxID_OK, wxID_YES, wxID_NO, wxID_CANCEL
+    void answer_dir(const wxString& path);    // OK with this folder
+    void cancel_dir();                        // Cancel
+    void answer_file(const wxString& path);   // OK with this file
+    void cancel_file();                       // Cancel
+    size_t pending_answers() const;
+
+    // The texts of the message boxes shown so far, as UTF-8.
+    std::vector<std::string> messages() const;
+
+protected:
+    int Enter(wxDialog* dialog) override;
+    void Exit(wxDialog*) override {}
+
+private:
+    struct Answer { int id; wxString path; bool has_path; };
+    std::vector<Answer> messageAnswers, dirAnswers, fileAnswers;
+};
+
+DialogRecorder& dialogs();
+
+// ---- log ------------------------------------------------------------------
+
+// Records what the toolkit logs (it would otherwise show error dialogs).
+class LogRecorder : public wxLog
+{
+public:
+    std::vector<std::string> errors;   // error and warning messages
+protected:
+    void DoLogTextAtLevel(wxLogLevel level, const wxString& msg) override;
+};
+
+LogRecorder& log();
+
+// ---- the default viewer ---------------------------------------------------
+
+// Puts a fake "xdg-open" first in PATH that writes each path it is given into a log.
+class ViewerRecorder
+{
+public:
+    ViewerRecorder();
+    ~ViewerRecorder();
+    // Paths handed to the viewer so far; waits up to timeout_ms for at least `expect`.
+    std::vector<std::string> opened(size_t expect = 0, int timeout_ms = 3000) const;
+private:
+    std::string dir, logPath;
+    wxString oldPath;
+};
+
+// ---- files ----------------------------------------------------------------
+
+// A fresh temporary folder, removed with everything in it at the end.
+class TempDir
+{
+public:
+    TempDir();
+    ~TempDir();
+    const wxString& path() const { return dir; }
+    wxString sub(const char* relative) const; // path + separator + relative (UTF-8)
+private:
+    wxString dir;
+};
+
+// Changes the working directory for a scope.
+class ScopedCwd
+{
+public:
+    explicit ScopedCwd(const wxString& dir);
+    ~ScopedCwd();
+private:
+    wxString old;
+};
+
+void make_dirs(const wxString& dir);
+void write_text(const wxString& path, const std::string& content);
+std::string read_text(const wxString& path);
+// A JPEG (or any type the extension names) of one colour.
+void write_image(const wxString& path, int width, int height, const wxColour& colour);
+
+// ---- acting as the user ---------------------------------------------------
+
+void click(wxWindow* button);                  // a button or bitmap button press
+void choose(wxChoice* choice, int selection);  // a selection in a drop-down choice
+void tick(wxCheckBox* box, bool value);        // a click on a check box
+void menu(wxFrame* frame, int id);             // a menu command
+void type(wxTextCtrl* field, const wxString& text); // the field's text replaced, as typing does
+
+// ---- reading back ---------------------------------------------------------
+
+// What the window shows now: repaints it and copies its client area.
+wxImage capture(wxWindow* window);
+// Number of pixels of the image close (per channel within tol) to the colour.
+long count_colour(const wxImage& img, const wxColour& c, int tol = 40, wxRect area = wxRect());
+
+// UTF-8 of a wxString, for comparisons with literals in tests.
+inline std::string s8(const wxString& s) { return std::string(s.utf8_str()); }
+
+// ---- fixture --------------------------------------------------------------
+
+// Base for window tests: clears the recorders before and closes every top-level
+// window after each test.
+class WindowTest : public ::testing::Test
+{
+protected:
+    void SetUp() override;
+    void TearDown() override;
+};
+
+} // namespace th

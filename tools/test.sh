@@ -1,0 +1,10 @@
+#!/bin/sh
+# Installs what is missing, builds everything and runs every test (window tests on
+# virtual X servers).
+set -eu
+cd "$(dirname "$0")/.."
+./tools/setup.sh
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake --build build -j"$(nproc)"
+cd build
+ctest --output-on-failure -j"$(nproc)"
