@@ -1,0 +1,1 @@
+// Compiled once to make the shared precompiled header.
