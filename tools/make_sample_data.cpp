@@ -8,7 +8,7 @@
 // OUTDIR/HDV        the document catalogue (one small PDF per measure and instrument).
 //
 // The landscape is invented: a sloping upland with fractal relief, drained by a river
-// network found from the elevation grid (depressions filled, flow directions, flow
+// network found from the elevation grid (depressions drained, flow directions, flow
 // accumulation). The rivers are smoothed, given gentle meanders, resampled at about
 // 10 m and drawn onto the map exactly where their line files put them.
 //
@@ -29,7 +29,6 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <memory>
 #include <queue>
 #include <sstream>
 #include <stdexcept>
@@ -85,7 +84,6 @@ public:
     uint64_t next() { return splitmix(state_); }
     double uniform() { return static_cast<double>(next() >> 11) * 0x1.0p-53; }
     double range(double a, double b) { return a + (b - a) * uniform(); }
-    int below(int n) { return static_cast<int>(next() % static_cast<uint64_t>(n)); }
 
 private:
     uint64_t state_;
@@ -158,6 +156,7 @@ struct Variant {
     double rim;                 // extra height of the border ranges, m
     double relief_low, relief_high;  // relief amplitude in the lowlands / the uplands, m
     double relief_km;           // largest relief wavelength, km
+    double roughness;           // amplitude of the small hills, m
     std::vector<Outlet> outlets;
     double river_km;            // wanted network length
     double min_source_km;       // shorter headwater streams are dropped
@@ -176,11 +175,12 @@ Variant demo_variant()
     v.seed = 0x5EED0001ull;
     v.z_top = 940.0;
     v.rim = 90.0;
-    v.relief_low = 25.0;
-    v.relief_high = 150.0;
-    v.relief_km = 14.0;
+    v.relief_low = 30.0;
+    v.relief_high = 220.0;
+    v.relief_km = 10.0;
+    v.roughness = 10.0;
     v.outlets = {{1.0, 0.62, 330.0}};
-    v.river_km = 900.0;
+    v.river_km = 1200.0;
     v.min_source_km = 1.2;
     v.code_lists = {&kCodesLabe};
     v.codes_used = {6};
@@ -197,11 +197,12 @@ Variant full_variant()
     v.seed = 0x5EED0002ull;
     v.z_top = 1050.0;
     v.rim = 280.0;
-    v.relief_low = 30.0;
-    v.relief_high = 230.0;
-    v.relief_km = 40.0;
+    v.relief_low = 60.0;
+    v.relief_high = 260.0;
+    v.relief_km = 24.0;
+    v.roughness = 20.0;
     v.outlets = {{0.30, 0.0, 115.0}, {0.86, 0.0, 195.0}, {0.90, 1.0, 150.0}};
-    v.river_km = 15000.0;
+    v.river_km = 17000.0;
     v.min_source_km = 1.2;
     v.code_lists = {&kCodesLabe, &kCodesMorava, &kCodesOdra};
     v.codes_used = {12, 7, 3};
@@ -215,8 +216,10 @@ Variant full_variant()
 struct Terrain {
     int w = 0, h = 0;
     double cell_m = 0.0;          // cell size in metres
-    std::vector<double> filled;   // depressions filled, drains everywhere
-    std::vector<double> relief;   // filled grid with valleys cut along the rivers (drawn)
+    std::vector<double> raw;      // the terrain as generated
+    std::vector<double> drained;  // depressions drained: falls along every flow path
+    std::vector<double> relief;   // the terrain with valleys cut along the rivers (drawn)
+    std::vector<double> floor;    // the drained terrain with the valleys cut (river beds)
     std::vector<int> receiver;    // next cell downstream, -1 at an outlet
     std::vector<int> order;       // outlets first, every cell after its receiver
     std::vector<double> area;     // upstream area in cells
@@ -225,8 +228,19 @@ struct Terrain {
     std::vector<int> seeds;       // outlet cells
 };
 
+// Width of the border strip no river runs in, in cells.
+const int kBorderCells = 3;
+
 const int kDx[8] = {1, 1, 0, -1, -1, -1, 0, 1};
 const int kDy[8] = {0, 1, 1, 1, 0, -1, -1, -1};
+
+// The cell where a river leaves the map, a little inside the edge.
+int outlet_cell(const Terrain& t, const Outlet& o)
+{
+    const int cx = std::clamp(static_cast<int>(o.fx * t.w), kBorderCells - 1, t.w - kBorderCells);
+    const int cy = std::clamp(static_cast<int>(o.fy * t.h), kBorderCells - 1, t.h - kBorderCells);
+    return cy * t.w + cx;
+}
 
 void build_terrain(const Variant& v, Terrain& t)
 {
@@ -264,20 +278,42 @@ void build_terrain(const Variant& v, Terrain& t)
             for (const OutletKm& o : outs) {
                 const double d = std::hypot(xk - o.x, yk - o.y);
                 dmin = std::min(dmin, d);
-                base = std::min(base, o.z + (v.z_top - o.z) * std::pow(d / dmax, 0.85));
+                base = std::min(base, o.z + (v.z_top - o.z) * d / dmax);
             }
             const double edge = std::min(std::min(xk, yk), std::min(map_km - xk, map_km - yk));
-            const double near_outlet = dmin / (3.0 * rim_km);
+            const double near_outlet = dmin / rim_km;
             const double rim = v.rim * std::exp(-edge / rim_km) * (1.0 - std::exp(-near_outlet * near_outlet));
             const double upland = std::clamp((base - zlow) / (v.z_top - zlow), 0.0, 1.0);
             const double amp = v.relief_low + (v.relief_high - v.relief_low) * upland;
             const double noise = fractal(xk / v.relief_km, yk / v.relief_km, v.seed, 7);
-            z[y * t.w + x] = base + rim + amp * noise * 1.6;
+            // Small hills everywhere, so that no smooth slope is left for the flow
+            // directions to run down in straight parallel lines.
+            const double hills = v.roughness * fractal(xk / 3.0, yk / 3.0, mix(v.seed, 3), 3);
+            z[y * t.w + x] = base + rim + amp * noise * 1.6 + hills;
         }
 
-    // Fill the depressions (priority flood with a small rise per cell): every cell is
-    // reached from the lowest neighbour already flooded, which becomes its receiver.
-    t.filled = z;
+    // Drainage keeps off the map border: a wall along the edges that only the
+    // drainage sees (it is taken off again for drawing).
+    std::vector<double> wall(n, 0.0);
+    for (int y = 0; y < t.h; ++y)
+        for (int x = 0; x < t.w; ++x) {
+            const int edge = std::min(std::min(x, y), std::min(t.w - 1 - x, t.h - 1 - y));
+            if (edge < kBorderCells)
+                wall[y * t.w + x] = 400.0 * (kBorderCells - edge);
+        }
+    for (const Outlet& o : v.outlets)
+        wall[outlet_cell(t, o)] = 0.0;
+    t.raw = z;
+    for (int c = 0; c < n; ++c)
+        z[c] += wall[c];
+
+    // Drain the depressions (priority flood from the outlets, carving): every cell is
+    // reached from the lowest neighbour already drained, which becomes its receiver.
+    // A cell lower than that neighbour lies in a depression; instead of filling the
+    // depression, the path from it to the outlet is cut down so that it falls all the
+    // way. Inside a depression the flow thus follows the terrain and only a narrow
+    // trench crosses the sill.
+    t.drained = z;
     t.receiver.assign(n, -1);
     t.order.clear();
     t.order.reserve(n);
@@ -286,15 +322,13 @@ void build_terrain(const Variant& v, Terrain& t)
     using Item = std::pair<double, int>;
     std::priority_queue<Item, std::vector<Item>, std::greater<Item>> queue;
     for (const Outlet& o : v.outlets) {
-        const int cx = std::clamp(static_cast<int>(o.fx * t.w), 2, t.w - 3);
-        const int cy = std::clamp(static_cast<int>(o.fy * t.h), 2, t.h - 3);
-        const int c = cy * t.w + cx;
-        t.filled[c] = std::min(t.filled[c], o.z);
+        const int c = outlet_cell(t, o);
+        t.drained[c] = std::min(t.drained[c], o.z);
         done[c] = 1;
         t.seeds.push_back(c);
-        queue.push({t.filled[c], c});
+        queue.push({t.drained[c], c});
     }
-    const double rise = 1e-3;
+    const double drop = 1e-3;
     while (!queue.empty()) {
         const int c = queue.top().second;
         queue.pop();
@@ -308,9 +342,13 @@ void build_terrain(const Variant& v, Terrain& t)
             if (done[m])
                 continue;
             done[m] = 1;
-            t.filled[m] = std::max(t.filled[m], t.filled[c] + rise);
             t.receiver[m] = c;
-            queue.push({t.filled[m], m});
+            double up = t.drained[m];
+            for (int x = c; x >= 0 && t.drained[x] > up - drop; x = t.receiver[x]) {
+                t.drained[x] = up - drop;
+                up = t.drained[x];
+            }
+            queue.push({t.drained[m], m});
         }
     }
 
@@ -319,7 +357,7 @@ void build_terrain(const Variant& v, Terrain& t)
     t.area.assign(n, 1.0);
     t.runoff.resize(n);
     for (int c = 0; c < n; ++c) {
-        const double up = std::clamp((t.filled[c] - 200.0) / 800.0, 0.0, 1.0);
+        const double up = std::clamp((t.raw[c] - 200.0) / 800.0, 0.0, 1.0);
         t.runoff[c] = (0.0035 + 0.0075 * up) * cell_km2;
     }
     for (int i = n - 1; i >= 0; --i) {
@@ -333,6 +371,8 @@ void build_terrain(const Variant& v, Terrain& t)
     t.outlet_of.assign(n, -1);
     for (int c : t.order)
         t.outlet_of[c] = t.receiver[c] < 0 ? c : t.outlet_of[t.receiver[c]];
+    for (int c = 0; c < n; ++c)
+        t.drained[c] -= wall[c];
 }
 
 // River cells for an accumulation threshold, with short headwater streams dropped.
@@ -380,7 +420,6 @@ Network build_network(const Terrain& t, double threshold_cells, double min_sourc
                 break;
             len += step_length(t, c);
             if (net.donors[r] >= 2 || len >= min_source_m) {
-                c = -1;
                 if (len < min_source_m) {
                     for (int w : walk)
                         net.river[w] = 0;
@@ -398,17 +437,16 @@ Network build_network(const Terrain& t, double threshold_cells, double min_sourc
     return net;
 }
 
-// Cut valleys along the rivers for the drawn relief: deepest on the river, fading
-// with the distance from it.
-void cut_valleys(const Terrain& t, const Network& net, std::vector<double>& relief)
+// Cut valleys along the rivers: deepest on the river, fading with the distance from it.
+void cut_valleys(Terrain& t, const Network& net)
 {
     const int n = t.w * t.h;
     const double cell_km2 = (t.cell_m / 1000.0) * (t.cell_m / 1000.0);
     std::vector<double> depth(n, 0.0);
     for (int c = 0; c < n; ++c)
         if (net.river[c])
-            depth[c] = std::min(6.0 + 7.0 * std::log10(1.0 + t.area[c] * cell_km2), 40.0);
-    const double fall = 0.72, fall_diag = std::pow(0.72, std::sqrt(2.0));
+            depth[c] = std::min(8.0 + 11.0 * std::log10(1.0 + t.area[c] * cell_km2), 50.0);
+    const double fall = 0.76, fall_diag = std::pow(0.76, std::sqrt(2.0));
     for (int pass = 0; pass < 2; ++pass) {
         for (int y = 0; y < t.h; ++y)
             for (int x = 0; x < t.w; ++x) {
@@ -427,9 +465,12 @@ void cut_valleys(const Terrain& t, const Network& net, std::vector<double>& reli
                 if (x > 0 && y + 1 < t.h) d = std::max(d, depth[(y + 1) * t.w + x - 1] * fall_diag);
             }
     }
-    relief.resize(n);
-    for (int c = 0; c < n; ++c)
-        relief[c] = t.filled[c] - depth[c];
+    t.relief.resize(n);
+    t.floor.resize(n);
+    for (int c = 0; c < n; ++c) {
+        t.relief[c] = t.raw[c] - depth[c];
+        t.floor[c] = t.drained[c] - depth[c];
+    }
 }
 
 // Bilinear value of a cell grid at a map pixel position.
@@ -485,7 +526,6 @@ struct Point {
 };
 
 struct Stretch {
-    int course = 0;
     std::vector<Point> pts;
     int64_t qa = 0;   // 1e-4 m3/s
     int down = -1;    // stretch this one flows into
@@ -504,8 +544,6 @@ struct Junction {
 
 struct Network3d {
     std::vector<Stretch> stretches;
-    int courses = 0;
-    std::vector<int> code_count;
 };
 
 int64_t round_cm(double m) { return std::llround(m * 100.0); }
@@ -542,7 +580,7 @@ Network3d build_stretches(const Variant& v, const Terrain& t, const Network& net
         co.cells.push_back(c);
         while (true) {
             const int r = t.receiver[c];
-            if (r < 0)
+            if (r < 0 || !net.river[r])
                 break;
             co.cells.push_back(r);
             if (main_donor[r] != c)
@@ -577,8 +615,30 @@ Network3d build_stretches(const Variant& v, const Terrain& t, const Network& net
         return 0;
     };
 
+    // Basin codes: in each basin the watercourses with the largest own catchment get a
+    // code of their own (the main river first); the others take the code of the
+    // river they flow into.
+    std::vector<int> own_code(courses.size(), 0);
+    {
+        std::vector<std::vector<int>> by_basin(seeds.size());
+        for (std::size_t ci = 0; ci < courses.size(); ++ci)
+            by_basin[basin_rank(courses[ci].cells.back())].push_back(static_cast<int>(ci));
+        for (std::size_t b = 0; b < by_basin.size(); ++b) {
+            std::vector<int>& list = by_basin[b];
+            auto own_area = [&](int ci) {
+                const std::vector<int>& cells = courses[ci].cells;
+                return t.area[cells[cells.size() - 2]];
+            };
+            std::stable_sort(list.begin(), list.end(), [&](int a, int c) { return own_area(a) > own_area(c); });
+            const std::vector<int>& codes = *v.code_lists[std::min(b, v.code_lists.size() - 1)];
+            const std::size_t used = std::min<std::size_t>(
+                {static_cast<std::size_t>(v.codes_used[std::min(b, v.codes_used.size() - 1)]), codes.size(), list.size()});
+            for (std::size_t k = 0; k < used; ++k)
+                own_code[list[k]] = codes[k];
+        }
+    }
+
     Network3d out;
-    out.courses = static_cast<int>(courses.size());
     std::vector<Junction> junctions;
     std::vector<int> junction_of(n, -1);
     auto junction_at = [&](int cell) -> Junction& {
@@ -592,7 +652,6 @@ Network3d build_stretches(const Variant& v, const Terrain& t, const Network& net
     };
 
     std::vector<int> course_code(courses.size(), 0);
-    std::vector<int> basin_selected(seeds.size(), 0);
     std::vector<int> course_parent(courses.size(), -1);
     std::vector<int> course_first_stretch(courses.size(), 0);
     std::vector<int> course_stretch_count(courses.size(), 0);
@@ -603,21 +662,16 @@ Network3d build_stretches(const Variant& v, const Terrain& t, const Network& net
         const int last = static_cast<int>(cells.size()) - 1;
         Rng rng(mix(v.seed ^ 0xC0FFEEull, static_cast<uint64_t>(co.source)));
 
-        // Basin code: the largest rivers of each basin get codes of their own, the
-        // others take the code of the river they flow into.
+        // Its basin code: its own, or else that of the river it flows into.
         const int br = basin_rank(cells.back());
         int mouth = junction_of[cells[last]];  // junction index, -1 while unknown
         course_parent[ci] = mouth >= 0 ? junctions[mouth].course : -1;
-        const std::vector<int>& list = *v.code_lists[std::min<std::size_t>(br, v.code_lists.size() - 1)];
-        const int allowed = std::min<int>(v.codes_used[std::min<std::size_t>(br, v.codes_used.size() - 1)],
-                                          static_cast<int>(list.size()));
-        if (basin_selected[br] < allowed) {
-            course_code[ci] = list[basin_selected[br]++];
-        } else if (course_parent[ci] >= 0) {
+        if (own_code[ci] != 0)
+            course_code[ci] = own_code[ci];
+        else if (course_parent[ci] >= 0)
             course_code[ci] = course_code[course_parent[ci]];
-        } else {
-            course_code[ci] = list[0];
-        }
+        else
+            course_code[ci] = v.code_lists[std::min<std::size_t>(br, v.code_lists.size() - 1)]->front();
 
         // Cell chain -> smooth curve with meanders.
         std::vector<Vtx> p;
@@ -628,10 +682,19 @@ Network3d build_stretches(const Variant& v, const Terrain& t, const Network& net
             p.back().x = junctions[mouth].x;
             p.back().y = junctions[mouth].y;
         }
+        // Take the staircase out of the cell path (the ends stay put).
+        for (int pass = 0; pass < 3; ++pass) {
+            std::vector<Vtx> q = p;
+            for (std::size_t i = 1; i + 1 < p.size(); ++i) {
+                q[i].x = 0.25 * p[i - 1].x + 0.5 * p[i].x + 0.25 * p[i + 1].x;
+                q[i].y = 0.25 * p[i - 1].y + 0.5 * p[i].y + 0.25 * p[i + 1].y;
+            }
+            p.swap(q);
+        }
         p = chaikin(chaikin(p));
         {
             const double area_km2 = t.area[cells.back()] * (t.cell_m / 1000.0) * (t.cell_m / 1000.0);
-            const double amp_m = std::min(22.0 + 9.0 * std::log10(1.0 + area_km2), 45.0) * rng.range(0.8, 1.2);
+            const double amp_m = std::min(14.0 + 8.0 * std::log10(1.0 + area_km2), 36.0) * rng.range(0.8, 1.2);
             const double wave_m = (420.0 + 160.0 * std::log10(1.0 + area_km2)) * rng.range(0.8, 1.25);
             const double phase1 = rng.range(0.0, 2.0 * kPi), phase2 = rng.range(0.0, 2.0 * kPi);
             const std::vector<double> s = arc_lengths(p);
@@ -680,16 +743,16 @@ Network3d build_stretches(const Variant& v, const Terrain& t, const Network& net
             return std::clamp(static_cast<int>(p[i].t), 0, last);
         };
 
-        // Stretch ends: every tributary mouth, and long pieces cut evenly.
+        // Stretch ends: every tributary mouth, and long runs between them cut evenly.
         struct Cut { double s; int flow_cell; int junction_cell; };
         std::vector<Cut> cuts;
         cuts.push_back({0.0, -1, -1});
-        const double max_px = 5000.0 * px_per_m, piece_px = 4000.0 * px_per_m;
-        auto add_piece_end = [&](double send, int flow_cell, int jcell) {
+        const double max_px = 5000.0 * px_per_m, split_px = 4000.0 * px_per_m;
+        auto add_stretch_end = [&](double send, int flow_cell, int jcell) {
             const double sa = cuts.back().s;
             const double len = send - sa;
             if (len > max_px) {
-                const int parts = static_cast<int>(std::ceil(len / piece_px));
+                const int parts = static_cast<int>(std::ceil(len / split_px));
                 for (int k = 1; k < parts; ++k) {
                     const double sk = sa + len * k / parts;
                     cuts.push_back({sk, cells[cell_at_arc(sk)], -1});
@@ -699,8 +762,8 @@ Network3d build_stretches(const Variant& v, const Terrain& t, const Network& net
         };
         for (int k = 1; k < last; ++k)
             if (net.donors[cells[k]] >= 2)
-                add_piece_end(arc_of_cell(k), cells[k - 1], cells[k]);
-        add_piece_end(total, cells[last - 1], -1);
+                add_stretch_end(arc_of_cell(k), cells[k - 1], cells[k]);
+        add_stretch_end(total, cells[last - 1], -1);
 
         // Points along the whole watercourse, the cut points shared by two stretches.
         std::vector<std::pair<double, double>> pos;
@@ -710,12 +773,19 @@ Network3d build_stretches(const Variant& v, const Terrain& t, const Network& net
         for (std::size_t j = 1; j < cuts.size(); ++j) {
             const double sa = cuts[j - 1].s, sb = cuts[j].s;
             const double len_m = (sb - sa) / px_per_m;
+            // About 10 m between points, each step between 6.5 and 13.5 m.
             const int steps = std::max(1, static_cast<int>(std::lround(len_m / 10.0)));
             std::vector<double> wgt(steps);
             double sum = 0.0;
-            for (double& w : wgt) {
-                w = rng.range(0.7, 1.3);
-                sum += w;
+            for (int attempt = 0;; ++attempt) {
+                sum = 0.0;
+                for (double& w : wgt) {
+                    w = attempt < 8 ? rng.range(0.7, 1.3) : 1.0;
+                    sum += w;
+                }
+                const auto [wmin, wmax] = std::minmax_element(wgt.begin(), wgt.end());
+                if (attempt >= 8 || (len_m * *wmin / sum >= 6.5 && len_m * *wmax / sum <= 13.5))
+                    break;
             }
             double acc = 0.0;
             for (int k = 0; k + 1 < steps; ++k) {
@@ -738,7 +808,7 @@ Network3d build_stretches(const Variant& v, const Terrain& t, const Network& net
             pts[i].e = round_cm(easting(pos[i].first));
             pts[i].n = round_cm(northing(pos[i].second));
             const double px = pixel_x(pts[i].e / 100.0), py = pixel_y(pts[i].n / 100.0);
-            pts[i].z = round_cm(sample_grid(t, t.relief, px, py, cs));
+            pts[i].z = round_cm(sample_grid(t, t.floor, px, py, cs));
         }
         if (mouth >= 0 && junctions[mouth].has_z) {
             pts[np - 1].z = junctions[mouth].z;
@@ -760,7 +830,6 @@ Network3d build_stretches(const Variant& v, const Terrain& t, const Network& net
         int64_t course_len = 0;
         for (std::size_t j = 1; j < cuts.size(); ++j) {
             Stretch st;
-            st.course = static_cast<int>(ci);
             st.code = course_code[ci];
             const std::size_t a = cut_index[j - 1], b = cut_index[j];
             st.pts.assign(pts.begin() + a, pts.begin() + b + 1);
@@ -825,7 +894,6 @@ Network3d build_stretches(const Variant& v, const Terrain& t, const Network& net
             st.hlgp = code * 1000000LL + (++stretch_no[code]);
         }
     }
-    out.code_count = stretch_no;
     return out;
 }
 
@@ -838,9 +906,9 @@ Rgb hypsometric(double z)
 {
     struct Stop { double z; Rgb c; };
     static const Stop stops[] = {
-        {100.0, {104, 150, 92}},  {250.0, {128, 170, 98}},  {400.0, {166, 191, 112}},
-        {520.0, {204, 206, 136}}, {650.0, {218, 196, 142}}, {800.0, {196, 163, 116}},
-        {950.0, {172, 134, 96}},  {1150.0, {148, 114, 88}}, {1400.0, {160, 146, 132}},
+        {100.0, {92, 146, 86}},   {300.0, {118, 168, 94}},  {450.0, {152, 188, 108}},
+        {580.0, {192, 204, 128}}, {700.0, {214, 200, 144}}, {850.0, {202, 172, 122}},
+        {1000.0, {178, 142, 102}}, {1200.0, {152, 122, 96}}, {1500.0, {172, 162, 152}},
     };
     const int ns = sizeof stops / sizeof stops[0];
     if (z <= stops[0].z)
@@ -862,7 +930,7 @@ void render_relief(const Variant& v, const Terrain& t, unsigned char* rgb)
     const int size = v.map_px, cs = v.cell_px;
     // Hill shading on the cells, light from the north-west.
     std::vector<double> shade(t.w * t.h);
-    const double exaggeration = 3.0;
+    const double exaggeration = 5.0;
     const double lx = -std::cos(kPi / 4) * std::sqrt(0.5), ly = lx, lz = std::sin(kPi / 4);
     for (int y = 0; y < t.h; ++y)
         for (int x = 0; x < t.w; ++x) {
@@ -1249,7 +1317,7 @@ Summary generate(const Variant& v, const fs::path& outdir)
             hi = mid;
     }
     const Network net = build_network(terrain, hi, min_source_m);
-    cut_valleys(terrain, net, terrain.relief);
+    cut_valleys(terrain, net);
 
     const Network3d rivers = build_stretches(v, terrain, net);
 
