@@ -173,7 +173,6 @@ TEST(DimensioningAreas, SumsInSinglePrecision)
     EXPECT_NE(static_cast<double>(sum_single({0.1, 0.2})), 0.1 + 0.2);
     // Above 2^24 not every whole number is a float.
     EXPECT_EQ(sum_single({16777216, 1}), 16777216.0f);
-    EXPECT_EQ(sum_single({16777216, 1, 1}), 16777216.0f);
     // Rounded after every addition, not once at the end.
     EXPECT_EQ(sum_single({16777216, 1, 1}), 16777216.0f);
     EXPECT_EQ(static_cast<float>(16777216.0 + 1 + 1), 16777218.0f);
