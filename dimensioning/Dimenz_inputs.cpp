@@ -1,0 +1,243 @@
+// The inputs of the dimensioning window: development-area type, partial areas and total
+// area, the partial-area table, the rain-gauge station, the design rainfall depth and
+// the climate-change surcharge.
+#include "Dimenz.h"
+
+#include "dim_areas.h"
+#include "dim_rainfall.h"
+#include "numfmt.h"
+#include "numparse.h"
+#include "text.h"
+
+#include <vector>
+#include <wx/msgdlg.h>
+
+using namespace dimensioning;
+
+namespace {
+
+// Notices are not translated.
+void notice(const char* text) { wxMessageBox(utf8(text), wxASCII_STR("Message"), wxOK | wxCENTRE); }
+
+wxString whole(double v) { return fmt_fixed(v, 0); }
+
+std::vector<double> parsed(const wxTextCtrl* const* fields, int count)
+{
+    std::vector<double> v;
+    v.reserve(count);
+    for (int k = 0; k < count; ++k)
+        v.push_back(c_atof(fields[k]->GetValue()));
+    return v;
+}
+
+} // namespace
+
+// ---- development-area type and partial areas -------------------------------
+
+void Dimenz::Typ_rozvojive_plochy_Select(wxCommandEvent&) { nastav_def_ketegorie(); }
+
+void Dimenz::nastav_def_ketegorie()
+{
+    const int t = Choice1->GetSelection();
+    if (is_table_column(t, mat_Naplo)) {
+        Nahr_Ploch = t;
+        Button2->Enable();
+        for (int k = 0; k < kPresetAreas; ++k)
+            kategorie[k]->SetSelection(kPresetCategories[k]);
+        if (TextCtrl16->IsThisEnabled())
+            rozpocti_plochu();
+        nastav_kategorie();
+        for (int k = 0; k < kPresetAreas; ++k)
+            plochy[k]->Disable();
+        for (int k = 0; k < kPresetAreas; ++k)
+            kategorie[k]->Disable();
+        TextCtrl16->Enable();
+    } else {
+        // "Vlastní" or no selection: own description.
+        for (int k = 0; k < kPresetAreas; ++k)
+            plochy[k]->Enable();
+        for (int k = 0; k < kPresetAreas; ++k)
+            kategorie[k]->Enable();
+        TextCtrl16->Disable();
+        nastav_kategorie();
+        Button2->Disable();
+    }
+}
+
+void Dimenz::rozpocti_plochu_dle_klice(wxCommandEvent&) { rozpocti_plochu(); }
+
+void Dimenz::rozpocti_plochu()
+{
+    // The total drives the areas only while its field is enabled; the area fields'
+    // text events find it enabled and leave it alone.
+    if (!TextCtrl16->IsThisEnabled())
+        return;
+    const int t = Choice1->GetSelection();
+    if (!is_table_column(t, mat_Naplo))
+        return; // only a preset type enables the field; never read a column that is not there
+    Nahr_Ploch = t;
+    celkova_plocha = static_cast<float>(c_atof(TextCtrl16->GetValue()));
+    const std::vector<double> shares = split_total(celkova_plocha, Nahr_Ploch, mat_Naplo);
+    for (int k = 0; k < kPresetAreas && k < static_cast<int>(shares.size()); ++k)
+        plochy[k]->SetValue(whole(shares[k]));
+}
+
+void Dimenz::secti_plochu_kategorii(wxCommandEvent&)
+{
+    // The areas drive the total only while its field is disabled; its text event then
+    // finds it disabled and does not split.
+    if (TextCtrl16->IsThisEnabled())
+        return;
+    TextCtrl16->SetValue(whole(sum_single(parsed(plochy.data(), kPartialAreas))));
+}
+
+void Dimenz::kontrola_rozpocti_plochu()
+{
+    if (!TextCtrl16->IsThisEnabled())
+        return;
+    const RoundingCorrection c = correct_rounding(parsed(plochy.data(), kPresetAreas), celkova_plocha, 4);
+    if (c.steps > 0)
+        Plocha_5->SetValue(whole(c.area));
+}
+
+void Dimenz::Vymazat_Click(wxCommandEvent&) { vymaz_zadani(); }
+
+void Dimenz::vymaz_zadani()
+{
+    for (wxChoice* c : kategorie)
+        c->SetSelection(wxNOT_FOUND);
+    for (wxChoice* c : sklony)
+        c->SetSelection(wxNOT_FOUND);
+    for (wxTextCtrl* f : plochy)
+        f->SetValue(wxASCII_STR("---"));
+    TextCtrl16->Disable();
+    TextCtrl16->SetValue(wxASCII_STR("[m2]"));
+}
+
+void Dimenz::Editovat_Click(wxCommandEvent&)
+{
+    for (int k = 0; k < kPresetAreas; ++k)
+        plochy[k]->Enable();
+    for (int k = 0; k < kPresetAreas; ++k)
+        kategorie[k]->Enable();
+    TextCtrl16->Disable();
+}
+
+// ---- partial-area table and area-replacement list ---------------------------
+
+namespace {
+
+std::vector<PartialArea> rows_of(const std::array<wxTextCtrl*, 15>& areas, const std::array<wxChoice*, 15>& categories,
+                                 const std::array<wxChoice*, 15>& slopes)
+{
+    std::vector<PartialArea> rows(areas.size());
+    for (size_t k = 0; k < areas.size(); ++k) {
+        rows[k].area = c_atof(areas[k]->GetValue());
+        rows[k].category = categories[k]->GetSelection();
+        rows[k].slope = slopes[k]->GetSelection();
+    }
+    return rows;
+}
+
+} // namespace
+
+void Dimenz::Nacti_data_Ared()
+{
+    mat_Ared = partial_area_table(rows_of(plochy, kategorie, sklony), soucinitel_odtoku, helsinki_green_factor);
+    dostupna_plocha_strechy = roof_area(mat_Ared);
+}
+
+int Dimenz::kontrola_zadani_sklonu() { return count_incomplete(rows_of(plochy, kategorie, sklony)); }
+
+void Dimenz::Kategorie_Select(wxCommandEvent&) { nastav_kategorie(); }
+
+void Dimenz::nastav_kategorie()
+{
+    Nacti_data_Ared();
+    CheckListBox2->Clear();
+    for (int k = 0; k < kPartialAreas; ++k) {
+        if (mat_Ared.at(k, ARED_CATEGORY) > 0) {
+            const wxString text = kategorie[k]->GetStringSelection();
+            CheckListBox2->Append(text);
+            Nahrady[k] = text;
+        } else {
+            Nahrady[k].clear();
+        }
+    }
+}
+
+// ---- rain-gauge station, design rainfall depth, climate-change surcharge ----
+
+void Dimenz::vypln_srazkove_udaje()
+{
+    const int s = Choice2->GetSelection();
+    if (s == kOwnDataStation) {
+        TextCtrl1->Enable();
+        StaticText10->SetLabel(utf8("Zde doplňte místně příslušný údaj - Návrhový úhrn srážek (t = 15 min, p = 0,2)"));
+        return;
+    }
+    const std::optional<double> depth = station_depth(Uhrn_Srazek_Mat, s);
+    if (!depth)
+        return; // no station chosen: there is no row to read
+    TextCtrl1->SetValue(utf8(depth_text(*depth)));
+    StaticText10->SetLabel(utf8("Návrhové úhrny srážek pro zvolenou stanici (t = 15 min, p = 0,2)"));
+    TextCtrl1->Disable();
+}
+
+void Dimenz::srazkomerna_stanice_Select(wxCommandEvent&)
+{
+    vypln_srazkove_udaje();
+    CheckBox1->SetValue(false);
+    TextCtrl17->Hide();
+    StaticText11->Hide();
+}
+
+void Dimenz::Klima_zmena_Check(wxCommandEvent&)
+{
+    if (Choice2->GetSelection() < 0) {
+        // The box keeps the state the click gave it.
+        notice("Zvolte nejbližší srážkoměrnou stanici.");
+        return;
+    }
+    if (CheckBox1->IsChecked()) {
+        mistni_udaj_srazky = static_cast<float>(c_atof(TextCtrl1->GetValue()));
+        TextCtrl17->Show();
+        StaticText11->Show();
+        TextCtrl17->SetValue(wxASCII_STR("15")); // applies the default surcharge at once
+    } else {
+        TextCtrl17->Hide();
+        StaticText11->Hide();
+        TextCtrl1->SetValue(utf8(depth_text(mistni_udaj_srazky)));
+    }
+}
+
+void Dimenz::klimazmena_text_enter(wxCommandEvent&)
+{
+    const int s = Choice2->GetSelection();
+    if (s < 0)
+        return; // the field is shown only after a station was chosen
+    vypln_srazkove_udaje();
+    if (s == kOwnDataStation)
+        TextCtrl1->SetValue(utf8(depth_text(mistni_udaj_srazky)));
+    const float klim = static_cast<float>(c_atof(TextCtrl17->GetValue()));
+    switch (surcharge_rule(klim)) {
+    case SurchargeRule::Apply:
+        nasob_klimazmena(surcharge_factor(klim));
+        break;
+    case SurchargeRule::OutOfRange:
+        notice("Zadaná hodnota je mimo uvažovaný rozsah.");
+        TextCtrl17->SetValue(wxASCII_STR("0")); // runs this handler once more, without surcharge
+        break;
+    case SurchargeRule::None:
+        break;
+    }
+}
+
+void Dimenz::nasob_klimazmena(float nasobek)
+{
+    const std::optional<std::string> text = surcharged_depth_text(to_utf8(TextCtrl1->GetValue()), nasobek);
+    if (text)
+        TextCtrl1->SetValue(utf8(*text));
+}
+
+void Dimenz::mistni_srazkove_udaje_enter(wxCommandEvent&) {}

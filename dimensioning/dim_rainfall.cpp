@@ -1,0 +1,53 @@
+#include "dim_rainfall.h"
+
+#include "numfmt.h"
+#include "numparse.h"
+
+#include <cmath>
+
+namespace dimensioning {
+
+std::optional<double> station_depth(const arma::mat& depths, int station, int duration)
+{
+    if (station < 1 || static_cast<arma::uword>(station) > depths.n_rows || duration < 0 ||
+        static_cast<arma::uword>(duration) >= depths.n_cols)
+        return std::nullopt;
+    return depths.at(station - 1, duration);
+}
+
+std::string depth_text(double depth) { return format_fixed(depth, 1); }
+
+float surcharge_factor(float percent)
+{
+    return static_cast<float>(1.0 + static_cast<double>(percent) / 100.0);
+}
+
+float surcharged_depth(double depth, float factor)
+{
+    const float box = static_cast<float>(depth);
+    return static_cast<float>(static_cast<double>(box) * static_cast<double>(factor));
+}
+
+SurchargeRule surcharge_rule(float percent, bool zero_applies)
+{
+    if (zero_applies) {
+        if (percent >= 0 && percent <= kSurchargeMaxPercent)
+            return SurchargeRule::Apply;
+        return SurchargeRule::OutOfRange;
+    }
+    if (percent > kSurchargeMaxPercent)
+        return SurchargeRule::OutOfRange;
+    if (percent > 0)
+        return SurchargeRule::Apply;
+    return SurchargeRule::None;
+}
+
+std::optional<std::string> surcharged_depth_text(const std::string& depth, float factor)
+{
+    const float box = static_cast<float>(c_atof(depth));
+    if (box < 0 || std::isnan(box))
+        return std::nullopt;
+    return depth_text(surcharged_depth(box, factor));
+}
+
+} // namespace dimensioning
