@@ -43,14 +43,21 @@ void RankedGrid::create(wxWindow* parent, const RankedGridLayout& layout, const 
     }
 }
 
-wxBitmap RankedGrid::picture(const char* const* xpm) const
+wxBitmap RankedGrid::picture(const char* const* xpm)
 {
+    if (!xpm)
+        return wxNullBitmap;
+    auto known = pictures_.find(xpm);
+    if (known != pictures_.end())
+        return known->second;
     wxImage img(xpm);
     if (!img.IsOk())
         return wxNullBitmap;
     if (layout_.picture != wxDefaultSize)
         img.Rescale(layout_.picture.x, layout_.picture.y, wxIMAGE_QUALITY_NEAREST);
-    return wxBitmap(img);
+    const wxBitmap bmp(img);
+    pictures_.emplace(xpm, bmp);
+    return bmp;
 }
 
 void RankedGrid::show_pictures(const std::vector<const char* const*>& xpm)

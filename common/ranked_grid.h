@@ -4,6 +4,7 @@
 #pragma once
 
 #include <armadillo>
+#include <map>
 #include <vector>
 #include <wx/bmpbuttn.h>
 #include <wx/gdicmn.h>
@@ -53,9 +54,11 @@ public:
     const std::vector<wxBitmapButton*>& buttons() const { return buttons_; }
 
 private:
-    wxBitmap picture(const char* const* xpm) const;
+    // The bitmap of a picture, decoded once (re-rankings show the same few pictures).
+    wxBitmap picture(const char* const* xpm);
 
     RankedGridLayout layout_;
+    std::map<const char* const*, wxBitmap> pictures_;
     std::vector<wxStaticText*> labels_;
     std::vector<wxBitmapButton*> buttons_;
 };

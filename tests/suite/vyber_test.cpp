@@ -138,6 +138,19 @@ TEST_F(VyberTest, FrameMenusAndStatusBar)
     EXPECT_TRUE(w->Button12->IsEnabled());
 }
 
+TEST_F(VyberTest, HighlightedMenuItemsShowTheirHelpInTheStatusBar)
+{
+    auto highlight = [&](int id) {
+        wxMenuEvent ev(wxEVT_MENU_HIGHLIGHT, id);
+        ev.SetEventObject(w);
+        w->ProcessWindowEvent(ev);
+        return s8(w->StatusBar1->GetStatusText());
+    };
+    EXPECT_EQ(highlight(Vyber::ID_MENUITEM1), "Show info about this application");
+    EXPECT_EQ(highlight(Vyber::Info_Param), "");
+    EXPECT_EQ(highlight(Vyber::Zmen_Param), "");
+}
+
 TEST_F(VyberTest, QuestionsStartUnansweredWithTheirItems)
 {
     struct Q {
