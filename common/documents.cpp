@@ -1,5 +1,6 @@
 #include "documents.h"
 
+#include "paths.h"
 #include "text.h"
 
 #include <wx/filefn.h>
@@ -16,13 +17,13 @@ DocumentOutcome open_document(wxString& folder, wxString& file, wxString& path, 
                               const wxString& name, const wxString& not_found_message)
 {
     file = wxString(wxFILE_SEP_PATH) + name + wxASCII_STR(".pdf");
-    path = folder + file;
+    path = join_path(folder, name + wxASCII_STR(".pdf"));
     if (folder.empty() || !wxDirExists(folder)) {
         if (dialog) {
             dialog->ShowModal();
             folder = dialog->GetPath();
         }
-        path = folder + file;
+        path = join_path(folder, name + wxASCII_STR(".pdf"));
     }
     // A cancelled first dialog leaves no folder: nothing is looked for elsewhere
     // (neither the file-system root nor the working directory).

@@ -249,7 +249,7 @@ Image swale()
 {
     Image img = base_sky();
     rain(img, 7, 0, 2, 100, 30, 14, 6, kRain);
-    // a road and a grassed swale along it, seen in perspective
+    // a road and a grassed swale along it, narrowing into the distance
     img.fill(rect(0, 34, 100, 66), kGrass);
     img.fill(Poly{{0, 100}, {30, 100}, {47, 34}, {41, 34}}, kAsphalt);
     img.fill(stroke(Poly{{16, 100}, {44, 34}}, 0.8f), hex(0xFFFFFF, 0.8f));

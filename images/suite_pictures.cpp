@@ -185,6 +185,17 @@ Image background()
                 wet = std::min(0.92f, wet + (puddle - 0.62f) * 6);
             img.set(x, y, mix(ground_img.get(x, y), refl, wet));
         }
+    // the lamps' light drawn out into long streaks on the wet street
+    for (const Lamp& l : kLamps) {
+        const Pt arm = project(s, l.X + (l.X < 0 ? 0.9f : -0.9f), l.h, l.z);
+        const float r = std::max(1.5f, 0.28f * s.f / l.z);
+        const float ym = s.horizon + (s.horizon - arm.y) * 0.95f;
+        const float rx = r * 1.8f, ry = r * 9;
+        img.fill(ellipse(arm.x, ym, rx, ry), [=](float x, float y) {
+            const float d = std::sqrt((x - arm.x) * (x - arm.x) / (rx * rx) + (y - ym) * (y - ym) / (ry * ry));
+            return hex(0xFFD98A, 0.42f * std::max(0.f, 1 - d) * std::max(0.f, 1 - d));
+        });
+    }
     // falling rain: fine light streaks, longer and brighter near the camera
     for (int i = 0; i < 2600; ++i) {
         const float x = noise(i, 1, 91) * (W + 120) - 20;
