@@ -15,7 +15,7 @@ const Col kInk = hex(0x2E2E2E), kDark = hex(0x555555), kMid = hex(0x8A8A8A), kLi
 Image panel()
 {
     Image img(100, 100);
-    img.fill(rect(0, 0, 100, 100), linear({0, 0}, hex(0xF2F2F2), {0, 100}, hex(0xD2D2D2)));
+    img.fill(rect(0, 0, 100, 100), linear({0, 0}, hex(0xF4F4F4), {0, 100}, hex(0xC8C8C8)));
     return img;
 }
 

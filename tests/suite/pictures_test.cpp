@@ -57,7 +57,7 @@ TEST(Pictures, SizesAndTones)
         EXPECT_FALSE(img.HasMask());
         int colours = 0;
         sscanf(kInstruments[k][0], "%*d %*d %d", &colours);
-        EXPECT_GE(colours, 20) << k + 1;
+        EXPECT_GE(colours, 33) << k + 1;
         EXPECT_LE(colours, 88) << k + 1;
         const unsigned char* p = img.GetData();
         for (int i = 0; i < 100 * 100; ++i)
@@ -83,10 +83,10 @@ TEST(Pictures, ContactSheet)
     wxImage sheet(1780, 1000);
     sheet.SetRGB(wxRect(0, 0, 1780, 1000), 200, 200, 200);
     sheet.Paste(wxImage(pozadi_xpm), 10, 10);
-    for (int i = 0; i < 8; ++i)
-        sheet.Paste(wxImage(kButtons[i]), 10 + (i / 2) * 210 + (i % 2) * 0, i % 2 ? 690 + 0 : 690);
-    for (int i = 0; i < 4; ++i)
+    for (int i = 0; i < 4; ++i) {
+        sheet.Paste(wxImage(kButtons[2 * i]), 10 + i * 210, 690);
         sheet.Paste(wxImage(kButtons[2 * i + 1]), 850 + i * 210, 690);
+    }
     for (int k = 0; k < 17; ++k)
         sheet.Paste(wxImage(kMeasures[k]), 950 + (k % 7) * 115, 10 + (k / 7) * 115);
     for (int k = 0; k < 18; ++k)
