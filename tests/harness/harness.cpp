@@ -87,7 +87,7 @@ int DialogRecorder::Enter(wxDialog* dialog)
 {
     ShownDialog rec;
     rec.top_shown = top_window_shown();
-    if (auto* m = wxDynamicCast(dialog, wxMessageDialog)) {
+    if (auto* m = dynamic_cast<wxMessageDialog*>(dialog)) {
         rec.kind = "message";
         rec.message = m->GetMessage();
         rec.caption = m->GetCaption();
@@ -100,7 +100,7 @@ int DialogRecorder::Enter(wxDialog* dialog)
         }
         return (rec.style & wxYES_NO) ? wxID_YES : wxID_OK;
     }
-    if (auto* d = wxDynamicCast(dialog, wxDirDialog)) {
+    if (auto* d = dynamic_cast<wxDirDialog*>(dialog)) {
         rec.kind = "dir";
         rec.message = d->GetMessage();
         rec.caption = d->GetTitle();
@@ -113,7 +113,7 @@ int DialogRecorder::Enter(wxDialog* dialog)
             DirDialogAccess::set_path(d, a.path);
         return a.id;
     }
-    if (auto* f = wxDynamicCast(dialog, wxFileDialog)) {
+    if (auto* f = dynamic_cast<wxFileDialog*>(dialog)) {
         rec.kind = "file";
         rec.message = f->GetMessage();
         rec.caption = f->GetTitle();
