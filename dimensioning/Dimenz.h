@@ -4,8 +4,8 @@
 // outflow, the rainwater volume and the KMZI without and with the measures.
 //
 // The tables and every computation that needs no window live in dimensioning_core
-// (dim_tables.h, dim_areas.h, dim_rainfall.h); this class reads its fields, calls them
-// and writes the results back.
+// (dim_tables.h, dim_areas.h, dim_rainfall.h, dim_formulas.h, dim_replacement.h,
+// dim_costs.h); this class reads its fields, calls them and writes the results back.
 //
 // Text fields send their text event inside every SetValue, also for an unchanged text.
 // The enabled state of the total-area field TextCtrl16 keeps the two directions of the
@@ -15,6 +15,7 @@
 
 #include <armadillo>
 #include <array>
+#include <vector>
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/checklst.h>
@@ -272,6 +273,31 @@ public:
     // Number of partial areas with an area above 0 and no surface or slope category.
     int kontrola_zadani_sklonu();
 
+    // ---- computation ("Výpočet") -------------------------------------------
+    // The formulas on a table in the layout of mat_Ared, with the design rainfall depth
+    // and the total area as their fields read at the call. Each works on its own copy.
+    float Vypocet_max_odtoku(arma::mat mat_Ared);          // Q [m3/s]; also sets Ared
+    float Vypocet_obemu_srazkove_vody(arma::mat mat_Ared); // V [m3], never below 0
+    float Vypocet_KMZI(arma::mat mat_Ared);                // KMZI
+    // Empties the Q, q, V, KMZI and cost fields.
+    void vymaz_vysledky();
+    // Enable / disable the title, field labels and fields of measure number pripad (1..17).
+    void zapni_tlacitko(int pripad);
+    void vypni_tlacitko(int pripad);
+    // Reads the 22 measure fields into columns 0 and 1 of mat_HDV.
+    void napln_mat_HDV();
+    // The table after the retention volume objem_nadrzi [m3] has captured rainwater,
+    // surfaces of the highest runoff coefficient first.
+    arma::mat zachyceno_v_nadrzi(arma::mat mat_Ared_HDV, float objem_nadrzi);
+    // The cost estimate of the ticked measures into TextCtrl34..36.
+    void investicni_naklady(arma::mat mat_HDV, arma::mat mat_ceny);
+    // An amount as whole crowns with a space before each block of three digits.
+    wxString oddelovac_tisicu(float cena);
+    // KMZI plus the bonus for the retention volumes of the planned measures 1, 2, 8 and 13.
+    float Bonus_KMZI(float KMZI);
+    // Total retention volume [m3] of the planned volume measures.
+    float objem_nadrzi_HDV();
+
 protected:
     static const long ID_STATICTEXT1;
     static const long ID_CHOICE1;
@@ -507,6 +533,14 @@ private:
     void build_buttons_and_bars();
     void bind_handlers();
     void build_tables();
+
+    // The steps of "Výpočet".
+    void vypocet();
+    void obnov_urovne_KMZI();
+    bool kontrola_cisel();
+    void nahrada_ploch();
+    void uroven_KMZI(float KMZI, wxTextCtrl* pole, wxTextCtrl* uroven, const wxColour& barva_panelu);
+    std::vector<int> zvolena_opatreni() const;
 
     wxDECLARE_EVENT_TABLE();
 };

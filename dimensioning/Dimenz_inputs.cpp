@@ -2,6 +2,7 @@
 // area, the partial-area table, the rain-gauge station, the design rainfall depth and
 // the climate-change surcharge.
 #include "Dimenz.h"
+#include "Dimenz_notice.h"
 
 #include "dim_areas.h"
 #include "dim_rainfall.h"
@@ -10,14 +11,10 @@
 #include "text.h"
 
 #include <vector>
-#include <wx/msgdlg.h>
 
 using namespace dimensioning;
 
 namespace {
-
-// Notices are not translated.
-void notice(const char* text) { wxMessageBox(utf8(text), wxASCII_STR("Message"), wxOK | wxCENTRE); }
 
 wxString whole(double v) { return fmt_fixed(v, 0); }
 
@@ -196,7 +193,7 @@ void Dimenz::Klima_zmena_Check(wxCommandEvent&)
 {
     if (Choice2->GetSelection() < 0) {
         // The box keeps the state the click gave it.
-        notice("Zvolte nejbližší srážkoměrnou stanici.");
+        dimenz_notice("Zvolte nejbližší srážkoměrnou stanici.");
         return;
     }
     if (CheckBox1->IsChecked()) {
@@ -225,7 +222,7 @@ void Dimenz::klimazmena_text_enter(wxCommandEvent&)
         nasob_klimazmena(surcharge_factor(klim));
         break;
     case SurchargeRule::OutOfRange:
-        notice("Zadaná hodnota je mimo uvažovaný rozsah.");
+        dimenz_notice("Zadaná hodnota je mimo uvažovaný rozsah.");
         TextCtrl17->SetValue(wxASCII_STR("0")); // runs this handler once more, without surcharge
         break;
     case SurchargeRule::None:
