@@ -166,12 +166,11 @@ prosazovani::prosazovani(wxWindow* parent, wxWindowID, const wxPoint&, const wxS
     StatusBar1->SetStatusStyles(1, styly);
     SetStatusBar(StatusBar1);
 
-    // 6. The catalogue folder dialog, kept for the window's life. wxGTK would give a
-    // dialog made before its parent is on screen whichever window is active or
-    // first instead, and neither would delete it: that window may close first and
-    // leave the dialog with a dangling parent. So it is made without a parent and
-    // deleted with this window; when shown it sits over the active window, which is
-    // this one since the click that asked for it.
+    // 6. The catalogue folder dialog, kept for the window's life. Made before this
+    // window is on screen, wxGTK would hang it on the active or main window instead,
+    // which neither deletes it nor tells it when it closes: a later ShowModal then
+    // crashes on the dangling parent. So it has no parent and goes with this window
+    // (see the destructor); when shown, it sits over the active window, this one.
     DirDialog1 = new wxDirDialog(this, tr("Zvolte složku s katalogem opatření HDV"), wxEmptyString,
                                  wxDD_DEFAULT_STYLE | wxDIALOG_NO_PARENT, wxDefaultPosition, wxDefaultSize,
                                  wxASCII_STR("wxDirDialog"));

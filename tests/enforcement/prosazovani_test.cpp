@@ -460,6 +460,10 @@ TEST_F(ProsazovaniTest, FolderDialogLivesAndDiesWithItsWindow)
 {
     prosazovani* other = open_module(wxASCII_STR("/nonexistent-catalogue"));
     wxWeakRef<wxDirDialog> dialog(other->DirDialog1);
+    // a dialog that names another window as its parent keeps a dangling pointer
+    // once that window is gone, and showing it then crashes
+    wxWindow* parent = other->DirDialog1->GetParent();
+    EXPECT_TRUE(parent == nullptr || parent == other);
     w->Close(true);
     pump();
     ASSERT_TRUE(dialog) << "closing the first window took the second one's dialog";
