@@ -336,4 +336,30 @@ void WindowTest::TearDown()
     dialogs().reset();
 }
 
+// ---- pictures on screen ---------------------------------------------------
+
+bool drawn_at(const wxImage& screen, wxPoint at, const wxImage& picture, int slack)
+{
+    const int w = picture.GetWidth(), h = picture.GetHeight();
+    const int x0 = w / 4, x1 = w - w / 4, y0 = h / 4, y1 = h - h / 4;
+    const long need = static_cast<long>(x1 - x0) * (y1 - y0) * 95 / 100;
+    auto close = [](int a, int b) { return std::abs(a - b) <= 6; };
+    for (int oy = -slack; oy <= slack; ++oy)
+        for (int ox = -slack; ox <= slack; ++ox) {
+            long same = 0;
+            for (int y = y0; y < y1; ++y)
+                for (int x = x0; x < x1; ++x) {
+                    const int sx = at.x + x + ox, sy = at.y + y + oy;
+                    if (sx < 0 || sy < 0 || sx >= screen.GetWidth() || sy >= screen.GetHeight())
+                        continue;
+                    same += close(screen.GetRed(sx, sy), picture.GetRed(x, y)) &&
+                            close(screen.GetGreen(sx, sy), picture.GetGreen(x, y)) &&
+                            close(screen.GetBlue(sx, sy), picture.GetBlue(x, y));
+                }
+            if (same >= need)
+                return true;
+        }
+    return false;
+}
+
 } // namespace th

@@ -164,4 +164,11 @@ protected:
     void TearDown() override;
 };
 
+// ---- pictures on screen ---------------------------------------------------
+
+// Whether the middle half of `picture` appears on `screen` with its top-left corner
+// within `slack` pixels of `at` (a button's frame shifts its picture a little):
+// at least 95 % of the pixels within 6 per channel.
+bool drawn_at(const wxImage& screen, wxPoint at, const wxImage& picture, int slack = 12);
+
 } // namespace th
