@@ -1,6 +1,7 @@
 #include "prosazovani.h"
 
 #include "documents.h"
+#include "kept_dialogs.h"
 #include "nastroje.h"
 #include "pictures.h"
 #include "prosazovani_napoveda.h"
@@ -166,15 +167,8 @@ prosazovani::prosazovani(wxWindow* parent, wxWindowID, const wxPoint&, const wxS
     StatusBar1->SetStatusStyles(1, styly);
     SetStatusBar(StatusBar1);
 
-    // 6. The catalogue folder dialog, kept for the window's life. Made before this
-    // window is on screen, wxGTK would hang it on the active or main window instead,
-    // which neither deletes it nor tells it when it closes: a later ShowModal then
-    // crashes on the dangling parent. So it has no parent and goes with this window
-    // (see the destructor); when shown, it sits over the active window, this one.
-    DirDialog1 = new wxDirDialog(this, tr("Zvolte složku s katalogem opatření HDV"), wxEmptyString,
-                                 wxDD_DEFAULT_STYLE | wxDIALOG_NO_PARENT, wxDefaultPosition, wxDefaultSize,
-                                 wxASCII_STR("wxDirDialog"));
-    DirDialog1->SetWindowStyleFlag(DirDialog1->GetWindowStyleFlag() & ~wxDIALOG_NO_PARENT);
+    // 6. The catalogue folder dialog, kept for the window's life (deleted with it).
+    DirDialog1 = make_kept_dir_dialog(tr("Zvolte složku s katalogem opatření HDV"));
 
     // 7. Handlers: the help buttons, the choices, the grid slots, the menu item.
     void (prosazovani::*napovedy[4])(wxCommandEvent&) = {
@@ -223,7 +217,6 @@ prosazovani::prosazovani(wxWindow* parent, wxWindowID, const wxPoint&, const wxS
 
 prosazovani::~prosazovani()
 {
-    // The folder dialog has no parent to take it (see the constructor).
     delete DirDialog1;
 }
 

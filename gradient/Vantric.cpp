@@ -1,6 +1,7 @@
 #include "Vantric.h"
 
 #include "datastore.h"
+#include "kept_dialogs.h"
 #include "paths.h"
 #include "text.h"
 
@@ -137,9 +138,8 @@ Vantric::Vantric(wxWindow* parent, wxWindowID)
     MenuBar1->Append(Menu2, tr("Nápověda"));
     SetMenuBar(MenuBar1);
 
-    // 6. The folder dialog for the data store.
-    DirDialog1 = new wxDirDialog(this, tr("Zvolte složku, v níž je uméstěn datový sklad."), wxEmptyString,
-                                 wxDD_DEFAULT_STYLE, wxDefaultPosition, wxDefaultSize, wxASCII_STR("wxDirDialog"));
+    // 6. The folder dialog for the data store, kept for the window's life (deleted with it).
+    DirDialog1 = make_kept_dir_dialog(tr("Zvolte složku, v níž je uméstěn datový sklad."));
 
     // 7. Handlers.
     Bind(wxEVT_MENU, &Vantric::O_Databazi, this, ID_MENUITEM1);
@@ -184,7 +184,7 @@ Vantric::Vantric(wxWindow* parent, wxWindowID)
         TextCtrl1->AppendText(utf8("Problem pri nacteni databaze /n"));
 }
 
-Vantric::~Vantric() = default;
+Vantric::~Vantric() { delete DirDialog1; }
 
 void Vantric::init_func()
 {

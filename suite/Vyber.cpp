@@ -1,6 +1,7 @@
 #include "Vyber.h"
 
 #include "documents.h"
+#include "kept_dialogs.h"
 #include "opatreni.h"
 #include "pictures.h"
 #include "text.h"
@@ -254,9 +255,8 @@ Vyber::Vyber(wxWindow* parent, wxWindowID, const wxPoint&, const wxSize&)
     MenuBar1->Append(Menu2, tr("Nápověda"));
     SetMenuBar(MenuBar1);
 
-    // 7. The catalogue folder dialog, kept for the window's life.
-    DirDialog1 = new wxDirDialog(this, tr("Zvolte složku s katalogem opatření HDV"), wxEmptyString,
-                                 wxDD_DEFAULT_STYLE, wxDefaultPosition, wxDefaultSize, wxASCII_STR("wxDirDialog"));
+    // 7. The catalogue folder dialog, kept for the window's life (deleted with it).
+    DirDialog1 = make_kept_dir_dialog(tr("Zvolte složku s katalogem opatření HDV"));
 
     // 8. Handlers. Button12 and "Změna parametrů" are bound where the preference
     // matrix is edited and the dimensioning window is opened.
@@ -306,7 +306,7 @@ Vyber::Vyber(wxWindow* parent, wxWindowID, const wxPoint&, const wxSize&)
         nazvy_opatreni[i] = utf8(nazvy_opatreni_HDV()[i]);
 }
 
-Vyber::~Vyber() {}
+Vyber::~Vyber() { delete DirDialog1; }
 
 void Vyber::OnChoiceSelect(wxCommandEvent&)
 {

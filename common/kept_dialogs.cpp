@@ -1,0 +1,25 @@
+#include "kept_dialogs.h"
+
+namespace {
+
+template <class D> D* release_from_no_parent(D* d)
+{
+    d->SetWindowStyleFlag(d->GetWindowStyleFlag() & ~wxDIALOG_NO_PARENT);
+    return d;
+}
+
+} // namespace
+
+wxDirDialog* make_kept_dir_dialog(const wxString& message, long style)
+{
+    return release_from_no_parent(new wxDirDialog(nullptr, message, wxEmptyString, style | wxDIALOG_NO_PARENT,
+                                                  wxDefaultPosition, wxDefaultSize, wxASCII_STR("wxDirDialog")));
+}
+
+wxFileDialog* make_kept_file_dialog(const wxString& message, const wxString& defaultDir,
+                                    const wxString& defaultFile, const wxString& wildcard, long style)
+{
+    return release_from_no_parent(new wxFileDialog(nullptr, message, defaultDir, defaultFile, wildcard,
+                                                   style | wxDIALOG_NO_PARENT, wxDefaultPosition, wxDefaultSize,
+                                                   wxASCII_STR("filedlg")));
+}
