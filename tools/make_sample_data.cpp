@@ -16,6 +16,9 @@
 // run writes the same bytes. A finished store carries a stamp (ZNT_SKLAD/.complete);
 // when the stamp names the same variant and generator version nothing is done.
 
+#include "nastroje.h"
+#include "opatreni.h"
+
 #include <wx/image.h>
 #include <wx/init.h>
 #include <wx/string.h>
@@ -1201,47 +1204,6 @@ std::string make_pdf(const std::string& title_utf8, const std::string& kind)
     return pdf;
 }
 
-const char* const kMeasures[] = {
-    "Suchá (detenční) nádrž",
-    "Retenční nádrž",
-    "Podzemní retenční nádrž",
-    "Dešťový záhon",
-    "Zelené střechy",
-    "Systém plošného vsakování",
-    "Vsakovací podélné prvky",
-    "Soustředné povrchové vsakování",
-    "Vsakovací galerie",
-    "Vsakovací šachta",
-    "Podzemní vsakovací drén",
-    "Akumulace srážkové vody",
-    "Tůň, mokřad v urbanizované krajině",
-    "Bylinné záhony",
-    "Zelené fasády",
-    "Výsadba stromů a keřů",
-    "Vodní prvky",
-};
-
-const char* const kInstruments[] = {
-    "Technické normy a právní předpisy",
-    "Městské standardy",
-    "Územní plánování",
-    "Environmentální parametry ploch",
-    "Oborové generely",
-    "Strategické plány",
-    "Pravidla pro investory",
-    "Funkce koordinátora",
-    "Participativní procesy",
-    "Řízení projektů",
-    "Spolupráce se soukromým sektorem",
-    "Přímá veřejná podpora",
-    "Daňové úlevy",
-    "Zelené bankovní produkty",
-    "Poplatky",
-    "Poradenství",
-    "Environmentální osvěta",
-    "Zelený marketing a certifikace",
-};
-
 int write_catalogue(const fs::path& dir)
 {
     fs::create_directories(dir);
@@ -1249,12 +1211,14 @@ int write_catalogue(const fs::path& dir)
     // The catalogue's file name has always been spelt with ø.
     write_file(dir / "00_Katalog_opatøení.pdf", make_pdf("Katalog opatření", "Katalog opatreni"));
     ++files;
-    for (const char* name : kMeasures) {
-        write_file(dir / (std::string(name) + ".pdf"), make_pdf(name, "Opatreni"));
+    // The documents are named after the measures and instruments exactly as the
+    // program lists them.
+    for (const std::string& name : nazvy_opatreni_HDV()) {
+        write_file(dir / (name + ".pdf"), make_pdf(name, "Opatreni"));
         ++files;
     }
-    for (const char* name : kInstruments) {
-        write_file(dir / (std::string(name) + ".pdf"), make_pdf(name, "Nastroj"));
+    for (const std::string& name : nazvy_nastroju()) {
+        write_file(dir / (name + ".pdf"), make_pdf(name, "Nastroj"));
         ++files;
     }
     return files;
