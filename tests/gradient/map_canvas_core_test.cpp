@@ -3,6 +3,7 @@
 #include "line_cache.h"
 #include "map_pyramid.h"
 #include "map_view.h"
+#include "store_fixture.h"
 #include "table_io.h"
 #include "text.h"
 
@@ -19,24 +20,10 @@ using namespace mapview;
 
 namespace {
 
-// Map coordinates of a map pixel (the transform turned round).
-double east_of(double px) { return px / (0.0262 * 1.475) - 916065.6961621353; }
-double north_of(double py) { return -py / (0.0262 * 1.475) - 925347.9674628428; }
+using th::line_east;
+using th::line_north;
 
-// A line file in the data store's format through the given map pixels.
-std::string rows_at(const std::vector<std::pair<double, double>>& pixels)
-{
-    std::string out;
-    char buf[200];
-    int i = 0;
-    for (const auto& p : pixels) {
-        std::snprintf(buf, sizeof buf, "%d %.6f %.6f 500.0 0 %d 0 0\n", i + 1, east_of(p.first), north_of(p.second),
-                      10 * i);
-        out += buf;
-        ++i;
-    }
-    return out;
-}
+std::string rows_at(const std::vector<std::pair<double, double>>& pixels) { return th::line_rows(pixels); }
 
 class TempFolder : public ::testing::Test
 {
@@ -406,8 +393,8 @@ TEST(VisibleRuns, CutToTheViewAndMerged)
     const std::vector<double> xs = {-300.5, -200.5, 10.5, 10.7, 20.5, 150.5, 250.5, 30.5, 40.5, inf, 50.5, 60.5};
     std::vector<double> east, north;
     for (double x : xs) {
-        east.push_back(east_of(x));
-        north.push_back(north_of(5.5));
+        east.push_back(line_east(x));
+        north.push_back(line_north(5.5));
     }
     t.assign_rows(xs.size(), east.data(), north.data(), 1);
     std::vector<std::vector<wxPoint>> runs;
@@ -424,7 +411,7 @@ TEST(VisibleRuns, CutToTheViewAndMerged)
 
     // A line that stays within one pixel still shows, as a dot.
     LineTrace dot;
-    const double e[2] = {east_of(3.2), east_of(3.7)}, n[2] = {north_of(4.5), north_of(4.6)};
+    const double e[2] = {line_east(3.2), line_east(3.7)}, n[2] = {line_north(4.5), line_north(4.6)};
     dot.assign_rows(2, e, n, 1);
     visible_runs(dot, wxRect(0, 0, 100, 100), runs);
     ASSERT_EQ(runs.size(), 1u);
