@@ -10,9 +10,7 @@
 #include <wx/msgdlg.h>
 #include <wx/time.h>
 
-#include <algorithm>
 #include <chrono>
-#include <cmath>
 
 MyBufferedBitmap::MyBufferedBitmap(wxWindow* parent, wxWindowID id, const wxBitmap& b, const wxPoint& pos,
                                    const wxSize& size, long style)
@@ -172,15 +170,7 @@ void MyBufferedBitmap::check_all_lines()
 
 void MyBufferedBitmap::draw_line(wxDC& dc, const mapview::LineTrace& line, double scale, const wxPoint& origin)
 {
-    // The visible part of the map in logical units, widened by the pen on every side.
-    const double margin = std::max(4.0, 4.0 / scale) + 2.0;
-    const double l = std::floor(origin.x / scale - margin), t = std::floor(origin.y / scale - margin);
-    const double r = std::ceil((origin.x + windowSize.x) / scale + margin);
-    const double b = std::ceil((origin.y + windowSize.y) / scale + margin);
-    const double lim = 1e9;
-    const int li = static_cast<int>(std::max(l, -lim)), ti = static_cast<int>(std::max(t, -lim));
-    const int ri = static_cast<int>(std::min(r, lim)), bi = static_cast<int>(std::min(b, lim));
-    mapview::visible_runs(line, wxRect(wxPoint(li, ti), wxPoint(ri, bi)), runs);
+    mapview::visible_runs(line, mapview::logical_view(origin, windowSize, scale), runs);
     for (const std::vector<wxPoint>& run : runs)
         dc.DrawLines(static_cast<int>(run.size()), run.data());
 }

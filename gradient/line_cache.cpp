@@ -380,11 +380,13 @@ inline int64_t row_sum(int x, int y, const wxPoint& p)
 int find_nearest(LineCache& cache, const std::vector<size_t>& files, const wxPoint& p, double fit, int step)
 {
     cache.sync();
+    if (!(fit > 0) || step < 1)
+        return -1; // no map, nothing to pick on
     int result = -1;
     int64_t best = kNoCandidate;
     for (size_t i = 0; i < files.size(); ++i) {
         const LineTrace* line = cache.get(files[i]);
-        if (!line || line->rows() < 2 || !line->hasBox || !(fit > 0))
+        if (!line || line->rows() < 2 || !line->hasBox)
             continue;
         // No row of this file can come closer than its box (the scale is monotone).
         const double gap = axis_gap(line->minX * fit * step, line->maxX * fit * step, p.x) +

@@ -1,5 +1,6 @@
 #include "map_view.h"
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 
@@ -44,6 +45,18 @@ bool can_zoom_in(int step, double fit, int mapWidth, int mapHeight)
         return false;
     const double w = fit * mapWidth * next, h = mapHeight * fit * next;
     return w < INT_MAX && h < INT_MAX;
+}
+
+wxRect logical_view(const wxPoint& origin, const wxSize& client, double scale)
+{
+    if (!(scale > 0))
+        return wxRect();
+    // Pens are 2 and 4 logical units wide, and at least a pixel on the screen.
+    const double margin = std::max(4.0, 4.0 / scale) + 2.0, lim = 1e9;
+    auto bound = [lim](double v) { return static_cast<int>(std::max(-lim, std::min(lim, v))); };
+    return wxRect(wxPoint(bound(std::floor(origin.x / scale - margin)), bound(std::floor(origin.y / scale - margin))),
+                  wxPoint(bound(std::ceil((origin.x + client.x) / scale + margin)),
+                          bound(std::ceil((origin.y + client.y) / scale + margin))));
 }
 
 wxSize fitted_size(int mapWidth, int mapHeight, double fit)

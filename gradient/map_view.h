@@ -42,6 +42,11 @@ const double kMaxScale = 64.0;
 const int kMaxZoomStep = 1000000;
 bool can_zoom_in(int step, double fit, int mapWidth, int mapHeight);
 
+// The part of the map that a view shows, in logical units (map pixels): the client
+// area from `origin` (virtual coordinates) at display scale `scale`, widened on every
+// side by more than the widest pen reaches. Bounded to +-1e9.
+wxRect logical_view(const wxPoint& origin, const wxSize& client, double scale);
+
 // Virtual size of the map hand-over: ((int)(W * fit), (int)(H * fit)).
 wxSize fitted_size(int mapWidth, int mapHeight, double fit);
 // Virtual size at a zoom step: ((int)(fit * W * step), (int)(H * fit * step)).

@@ -124,6 +124,15 @@ TEST(MapTransform, ScrollArithmetic)
     EXPECT_EQ(centring_scroll(2505, 5000, 500, 51), 225); // 225.5 truncated
     EXPECT_EQ(centring_scroll(100, 5000, 500, 50), 0) << "a position below 0 scrolls to 0";
     EXPECT_EQ(centring_scroll(100, 0, 500, 50), 0);
+
+    // The map part a view shows, widened by the pens.
+    const wxRect v = logical_view(wxPoint(400, 200), wxSize(500, 300), 2.0);
+    EXPECT_LE(v.GetLeft(), 200 - 2);
+    EXPECT_GE(v.GetRight(), 450 + 2);
+    EXPECT_LE(v.GetTop(), 100 - 2);
+    EXPECT_GE(v.GetBottom(), 250 + 2);
+    EXPECT_LT(v.width, 270);
+    EXPECT_TRUE(logical_view(wxPoint(0, 0), wxSize(500, 300), 0.0).IsEmpty());
 }
 
 // ---- reading line files -------------------------------------------------------------
