@@ -29,6 +29,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <functional>
 #include <string>
@@ -80,15 +81,18 @@ void pump(int rounds = 3)
     }
 }
 
-long peak_rss_kb()
+long status_kb(const char* field)
 {
     std::ifstream f("/proc/self/status");
     std::string line;
     while (std::getline(f, line))
-        if (line.rfind("VmHWM:", 0) == 0)
-            return std::atol(line.c_str() + 6);
+        if (line.rfind(field, 0) == 0)
+            return std::atol(line.c_str() + std::strlen(field));
     return 0;
 }
+
+long peak_rss_kb() { return status_kb("VmHWM:"); }
+long rss_kb() { return status_kb("VmRSS:"); }
 
 // What the benchmark needs of either canvas.
 struct Canvas {
@@ -319,6 +323,7 @@ int main(int argc, char** argv)
     std::printf("jpeg_decode: ms=%.1f\n", median(decode));
     std::fflush(stdout);
 
+    const long baselineKb = rss_kb(); // the toolkit before any window
     // ---- ours: the gradient tool window as start-up opens it -----------------
     Figures ours;
     std::vector<double> startups;
@@ -391,7 +396,8 @@ int main(int argc, char** argv)
     paint_lines("wheel_notch", ours.notches, literal.notches);
     line("wheel_notch_worst", worst_wall(ours.notches), worst_wall(literal.notches));
     const double decodedMb = mapW * static_cast<double>(mapH) * 3 / (1024.0 * 1024.0);
-    std::printf("decoded_map_mb: %.0f (peak over decoded map: %.2f)\n", decodedMb, oursPeak / 1024.0 / decodedMb);
+    std::printf("decoded_map_mb: %.0f (peak over decoded map: %.2f; resident before the window: %ld MB)\n", decodedMb,
+                oursPeak / 1024.0 / decodedMb, baselineKb / 1024);
     std::printf("literal_peak_rss_mb: %ld\n", peak_rss_kb() / 1024);
     std::printf("peak_rss_mb: %ld\n", oursPeak / 1024);
 
