@@ -10,7 +10,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <random>
 #include <sys/stat.h>
@@ -230,8 +232,7 @@ TEST_F(TempFolder, CacheReadsChangedFilesOnly)
 
         // The same size, a new time.
         write("a.txt", rows_at({{19.5, 12.5}, {20.5, 20.5}, {30.5, 30.5}}));
-        struct timespec times[2] = {{0, UTIME_OMIT}, {1000000000, 0}};
-        ASSERT_EQ(utimensat(AT_FDCWD, a.c_str(), times, 0), 0);
+        std::filesystem::last_write_time(a, std::filesystem::last_write_time(a) - std::chrono::hours(24 * 365));
         cache.sync();
         t = cache.get(a);
         ASSERT_TRUE(t);
