@@ -7,7 +7,7 @@
 //
 // DATADIR holds ZNT_SKLAD (default: the full sample store in the build folder, written
 // by make_sample_data when missing). Needs a display: run it under xvfb-run -a.
-// --shots DIR saves what both canvases show at zoom step 10 after a pick.
+// --shots DIR saves what both canvases show at zoom step 1, and at step 10 after a pick.
 
 #include "TarvellaApp.h"
 #include "Vantric.h"
@@ -386,7 +386,9 @@ int main(int argc, char** argv)
     line("startup", ours.startup, literal.startup);
     std::printf("startup_over_jpeg_decode: ours=%.2f literal=%.2f\n", ours.startup / median(decode),
                 literal.startup / median(decode));
-    std::printf("read_ahead_done: ours_ms=%.1f (line files read in idle time after the first paint)\n", readAhead);
+    std::printf("read_ahead_done: ours_ms=%.1f (from the start until every line file was read, in idle time after "
+                "the first paint)\n",
+                readAhead);
     line("pick_first", ours.pickFirst, literal.pickFirst);
     line("pick", ours.pick, literal.pick);
     paint_lines("paint_step1", ours.paint1, literal.paint1);
@@ -398,7 +400,7 @@ int main(int argc, char** argv)
     const double decodedMb = mapW * static_cast<double>(mapH) * 3 / (1024.0 * 1024.0);
     std::printf("decoded_map_mb: %.0f (peak over decoded map: %.2f; resident before the window: %ld MB)\n", decodedMb,
                 oursPeak / 1024.0 / decodedMb, baselineKb / 1024);
-    std::printf("literal_peak_rss_mb: %ld\n", peak_rss_kb() / 1024);
+    std::printf("literal_peak_rss_mb: %ld (the whole run)\n", peak_rss_kb() / 1024);
     std::printf("peak_rss_mb: %ld\n", oursPeak / 1024);
 
     answer.Unregister();
