@@ -189,7 +189,7 @@ Vantric::~Vantric() { delete DirDialog1; }
 void Vantric::init_func()
 {
     bitmap->CestyReky(myDIRPath);
-    bitmap->SetBitmap(CR_Image.IsOk() ? wxBitmap(CR_Image) : wxBitmap());
+    bitmap->SetMapImage(CR_Image); // shared with the canvas; an empty image when none was loaded
     Layout();
     wxMessageBox(utf8("Aktuálně používáte program ZNT ver. 1.0! \n\nTato verze obsahuje data pouze pro povodí řeky Otavy."),
                  utf8("Message"), wxOK | wxCENTRE);

@@ -1,5 +1,7 @@
 #include "store_fixture.h"
 
+#include "numfmt.h"
+
 namespace th {
 
 const char* const kDatabase = "1001 11 108000001 1.250 1234.5 0.125\n"
@@ -22,6 +24,23 @@ void StoreFixture::map(int width, int height, const wxColour& colour)
 }
 
 void StoreFixture::database(const std::string& content) { write_text(path("databaze.txt"), content); }
+
+double line_east(double px) { return px / (0.0262 * 1.475) - 916065.6961621353; }
+
+double line_north(double py) { return -py / (0.0262 * 1.475) - 925347.9674628428; }
+
+std::string line_rows(const std::vector<std::pair<double, double>>& mapPixels)
+{
+    // Written with a decimal point whatever the locale of the test run.
+    std::string out;
+    int i = 0;
+    for (const auto& p : mapPixels) {
+        out += std::to_string(i + 1) + " " + format_fixed(line_east(p.first), 6) + " " +
+               format_fixed(line_north(p.second), 6) + " 500.0 0 " + std::to_string(10 * i) + " 0 0\n";
+        ++i;
+    }
+    return out;
+}
 
 void StoreFixture::line(const char* name, const std::string& content)
 {

@@ -4,6 +4,8 @@
 #include "harness.h"
 
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace th {
 
@@ -25,5 +27,12 @@ struct StoreFixture {
 
 // Six columns, two records; the second has Qa 0.35.
 extern const char* const kDatabase;
+
+// Rows of a line file (eight columns) whose points lie at the given map pixels, in
+// order: columns 1 and 2 hold the map coordinates that the map transform takes there.
+std::string line_rows(const std::vector<std::pair<double, double>>& mapPixels);
+// The map coordinates that the map transform takes to map pixel px (or py).
+double line_east(double px);
+double line_north(double py);
 
 } // namespace th

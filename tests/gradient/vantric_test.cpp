@@ -87,7 +87,7 @@ TEST_F(VantricStart, StoreInTheWorkingDirectory)
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(s8(lines[0]), s8(fx.path("3d_linie/tok_108000001.txt")));
     EXPECT_EQ(s8(lines[1]), s8(fx.path("3d_linie/tok_108000002.txt")));
-    EXPECT_EQ(f->bitmap->map_bitmap().GetWidth(), 400);
+    EXPECT_EQ(f->bitmap->map_size(), wxSize(400, 300));
     EXPECT_EQ(s8(f->bitmap->SelectedRiverPath), "NA");
     EXPECT_TRUE(log().errors.empty());
 }
@@ -134,7 +134,7 @@ TEST_F(VantricStart, FolderDialogCancelled)
     EXPECT_EQ(f->Databaze.n_elem, 0u);
     EXPECT_EQ(s8(f->TextCtrl1->GetValue()), "") << "the database is not loaded after a failed map";
     EXPECT_TRUE(f->bitmap->river_paths().empty());
-    EXPECT_FALSE(f->bitmap->map_bitmap().IsOk());
+    EXPECT_FALSE(f->bitmap->has_map());
     EXPECT_TRUE(f->IsShown());
     EXPECT_TRUE(log().errors.empty());
     capture(f->bitmap); // painting without a map must not fail
