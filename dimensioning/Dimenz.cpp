@@ -1,6 +1,7 @@
 #include "Dimenz.h"
 
 #include "dim_tables.h"
+#include "dim_window.h"
 #include "text.h"
 
 #include <algorithm>
@@ -8,6 +9,7 @@
 #include <wx/settings.h>
 
 using namespace dimensioning;
+using namespace dimwin;
 
 const long Dimenz::ID_STATICTEXT1 = wxNewId();
 const long Dimenz::ID_CHOICE1 = wxNewId();
@@ -208,90 +210,6 @@ namespace {
 const wxColour kPanel3Colour(208, 208, 208);
 const wxColour kPanel4Colour(80, 140, 255);
 const wxColour kPanel5Colour(100, 230, 155);
-
-wxFont bold_font(int points)
-{
-    return wxFont(points, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_BOLD, false, wxEmptyString,
-                  wxFONTENCODING_DEFAULT);
-}
-
-wxStaticText* label(wxWindow* parent, long id, const wxString& name, const wxString& text, const wxPoint& pos)
-{
-    return new wxStaticText(parent, id, text, pos, wxDefaultSize, 0, name);
-}
-
-wxStaticText* label(wxWindow* parent, long id, const char* name, const wxString& text, const wxPoint& pos)
-{
-    return label(parent, id, wxASCII_STR(name), text, pos);
-}
-
-wxStaticText* bold_label(wxWindow* parent, long id, const wxString& name, const char* text, const wxPoint& pos,
-                         int points)
-{
-    wxStaticText* t = label(parent, id, name, tr(text), pos);
-    t->SetFont(bold_font(points));
-    // wxGTK keeps the size measured with the default font; measure the text again.
-    const wxSize extent = t->GetTextExtent(t->GetLabel());
-    t->SetSize(wxSize(std::max(extent.x + 4, t->GetSize().x), std::max(extent.y, t->GetSize().y)));
-    return t;
-}
-
-wxTextCtrl* field(wxWindow* parent, long id, const char* name, const char* text, const wxPoint& pos,
-                  const wxSize& size, long style = 0)
-{
-    return new wxTextCtrl(parent, id, tr(text), pos, size, style, wxDefaultValidator, wxASCII_STR(name));
-}
-
-wxStaticText* bold_label(wxWindow* parent, long id, const char* name, const char* text, const wxPoint& pos,
-                         int points)
-{
-    return bold_label(parent, id, wxASCII_STR(name), text, pos, points);
-}
-
-wxButton* button(wxWindow* parent, long id, const char* name, const char* text, const wxPoint& pos,
-                 const wxSize& size)
-{
-    return new wxButton(parent, id, tr(text), pos, size, 0, wxDefaultValidator, wxASCII_STR(name));
-}
-
-wxButton* info_button(wxWindow* parent, long id, const char* name, const wxPoint& pos)
-{
-    // GTK's button padding would leave no room for the "i" in 25 x 25 pixels.
-    return new wxButton(parent, id, tr("i"), pos, wxSize(25, 25), wxBU_EXACTFIT, wxDefaultValidator,
-                        wxASCII_STR(name));
-}
-
-wxChoice* choice(wxWindow* parent, long id, const wxString& name, const wxPoint& pos, const wxSize& size,
-                 const char* const* items, int count)
-{
-    auto* c = new wxChoice(parent, id, pos, size, 0, nullptr, 0, wxDefaultValidator, name);
-    for (int i = 0; i < count; ++i)
-        c->Append(tr(items[i]));
-    return c;
-}
-
-wxString numbered(const char* prefix, long number) { return wxASCII_STR(prefix) + wxString::Format(wxASCII_STR("%ld"), number); }
-
-// The planned-measures check-list, in measure-number order.
-const char* const kMeasureItems[kMeasures] = {
-    "Suchá (detenční) nádrž",
-    "Retenční nádrž",
-    "Podzemní retenční nádrž",
-    "Dešťový záhon",
-    "Zelené střechy",
-    "Systém plošného vsakování",
-    "Vsakovací podélné prvky",
-    "Soustředné povrchové vsakování",
-    "Vsakovací galerie",
-    "Vsakovací šachta",
-    "Podzemní vsakovací drén",
-    "Akumulace srážkové vody",
-    "Tůň / mokřad v urbanizované krajině",
-    "Bylinné záhony",
-    "Zelené fasády",
-    "Výsadba stromů a keřů",
-    "Vodní prvky",
-};
 
 } // namespace
 
@@ -659,7 +577,7 @@ void Dimenz::build_tables()
     Uhrn_Srazek_Mat = design_rainfall_depths();
     mat_HDV = measure_table(kVolumeWeight);
     LimKMZI = kmzi_thresholds();
-    for (const char* item : kMeasureItems)
+    for (const char* item : kMeasureItemNames)
         CheckListBox1->Append(utf8(item));
     poradi_opatreni = measure_numbers();
     mat_ceny = unit_prices();

@@ -6,6 +6,7 @@
 
 #include "dim_areas.h"
 #include "dim_rainfall.h"
+#include "dim_window.h"
 #include "numfmt.h"
 #include "numparse.h"
 #include "text.h"
@@ -13,6 +14,7 @@
 #include <vector>
 
 using namespace dimensioning;
+using namespace dimwin;
 
 namespace {
 
@@ -122,45 +124,20 @@ void Dimenz::Editovat_Click(wxCommandEvent&)
 
 // ---- partial-area table and area-replacement list ---------------------------
 
-namespace {
-
-std::vector<PartialArea> rows_of(const std::array<wxTextCtrl*, 15>& areas, const std::array<wxChoice*, 15>& categories,
-                                 const std::array<wxChoice*, 15>& slopes)
-{
-    std::vector<PartialArea> rows(areas.size());
-    for (size_t k = 0; k < areas.size(); ++k) {
-        rows[k].area = c_atof(areas[k]->GetValue());
-        rows[k].category = categories[k]->GetSelection();
-        rows[k].slope = slopes[k]->GetSelection();
-    }
-    return rows;
-}
-
-} // namespace
-
 void Dimenz::Nacti_data_Ared()
 {
-    mat_Ared = partial_area_table(rows_of(plochy, kategorie, sklony), soucinitel_odtoku, helsinki_green_factor);
+    mat_Ared = partial_area_table(read_partial_areas(plochy, kategorie, sklony), soucinitel_odtoku, helsinki_green_factor);
     dostupna_plocha_strechy = roof_area(mat_Ared);
 }
 
-int Dimenz::kontrola_zadani_sklonu() { return count_incomplete(rows_of(plochy, kategorie, sklony)); }
+int Dimenz::kontrola_zadani_sklonu() { return count_incomplete(read_partial_areas(plochy, kategorie, sklony)); }
 
 void Dimenz::Kategorie_Select(wxCommandEvent&) { nastav_kategorie(); }
 
 void Dimenz::nastav_kategorie()
 {
     Nacti_data_Ared();
-    CheckListBox2->Clear();
-    for (int k = 0; k < kPartialAreas; ++k) {
-        if (mat_Ared.at(k, ARED_CATEGORY) > 0) {
-            const wxString text = kategorie[k]->GetStringSelection();
-            CheckListBox2->Append(text);
-            Nahrady[k] = text;
-        } else {
-            Nahrady[k].clear();
-        }
-    }
+    rebuild_offers(mat_Ared, kategorie, CheckListBox2, Nahrady);
 }
 
 // ---- rain-gauge station, design rainfall depth, climate-change surcharge ----
