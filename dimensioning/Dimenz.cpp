@@ -508,29 +508,12 @@ void Dimenz::build_buttons_and_bars()
     Button10 = info_button(ScrolledWindow1, ID_BUTTON10, "ID_BUTTON10", wxPoint(812, 750));
     Button11 = info_button(ScrolledWindow1, ID_BUTTON11, "ID_BUTTON11", wxPoint(812, 775));
 
-    MenuBar1 = new wxMenuBar();
-    Menu1 = new wxMenu();
-    MenuItem1 = new wxMenuItem(Menu1, ID_MENUITEM1, tr("O modulu"), wxEmptyString, wxITEM_NORMAL);
-    Menu1->Append(MenuItem1);
-    MenuItem2 = new wxMenu();
-    wxMenuItem** panel_items[5] = {&MenuItem3, &MenuItem4, &MenuItem5, &MenuItem6, &MenuItem7};
     const long* panel_item_ids[5] = {&ID_MENUITEM3, &ID_MENUITEM4, &ID_MENUITEM5, &ID_MENUITEM6, &ID_MENUITEM7};
-    const char* const panel_item_texts[5] = {"Panel 1", "Panel 2", "Panel 3", "Panel 4", "Panel 5"};
-    for (int i = 0; i < 5; ++i) {
-        *panel_items[i] = new wxMenuItem(MenuItem2, *panel_item_ids[i], tr(panel_item_texts[i]), wxEmptyString,
-                                         wxITEM_NORMAL);
-        MenuItem2->Append(*panel_items[i]);
-    }
-    Menu1->Append(ID_MENUITEM2, tr("Dílčí části okna"), MenuItem2, wxEmptyString);
-    MenuBar1->Append(Menu1, tr("Nápověda"));
+    wxMenuItem** panel_items[5] = {&MenuItem3, &MenuItem4, &MenuItem5, &MenuItem6, &MenuItem7};
+    MenuBar1 = help_menu_bar(ID_MENUITEM1, &MenuItem1, ID_MENUITEM2, &MenuItem2, panel_item_ids, panel_items);
+    Menu1 = MenuBar1->GetMenu(0);
     SetMenuBar(MenuBar1);
-
-    StatusBar1 = new wxStatusBar(this, ID_STATUSBAR1, 0, wxASCII_STR("ID_STATUSBAR1"));
-    const int widths[1] = {-10};
-    const int styles[1] = {wxSB_NORMAL};
-    StatusBar1->SetFieldsCount(1, widths);
-    StatusBar1->SetStatusStyles(1, styles);
-    SetStatusBar(StatusBar1);
+    StatusBar1 = status_bar(this, ID_STATUSBAR1);
 }
 
 void Dimenz::bind_handlers()

@@ -70,14 +70,8 @@ void enable_measure(const Dimenz& d, int m, bool on)
 
 void Dimenz::OnCheckListBox1Toggled(wxCommandEvent&)
 {
-    const unsigned n = std::min<unsigned>(CheckListBox1->GetCount(), poradi_opatreni.n_elem);
-    for (unsigned k = 0; k < n; ++k) {
-        const int m = static_cast<int>(poradi_opatreni.at(k));
-        if (CheckListBox1->IsChecked(k))
-            zapni_tlacitko(m);
-        else
-            vypni_tlacitko(m);
-    }
+    reapply_measure_ticks(CheckListBox1, poradi_opatreni, [this](int k) { zapni_tlacitko(k); },
+                          [this](int k) { vypni_tlacitko(k); });
 }
 
 void Dimenz::zapni_tlacitko(int pripad) { enable_measure(*this, pripad, true); }
@@ -154,27 +148,14 @@ void Dimenz::vypocet()
 
     if (!kontrola_cisel())
         return;
-    if (kontrola_zadani_sklonu() != 0) {
-        dimenz_notice("Nekompletní zadání!\n\n V některém řádku zadání není zvolena \"Kategorie\" plochy nebo její "
-                      "\"Sklon\".");
+    if (!areas_complete(kontrola_zadani_sklonu()) || !station_chosen(stanice))
         return;
-    }
-    if (stanice < 0) {
-        dimenz_notice("Nekompletní zadání!\n\n Vyberte nejbližší srážkoměrnou stanici.");
-        return;
-    }
     if (!usable_depth(c_atof(TextCtrl1->GetValue()))) {
         dimenz_notice("Vyplňte místně platná srážková data do pole 'Návrhové úhrny srážek'.");
         return;
     }
-    if (kontrola == 0) {
-        dimenz_notice("Nekompletní zadání!\n\n Není zadána žádná plocha území.");
+    if (!areas_add_up(kontrola, celkova_plocha))
         return;
-    }
-    if (kontrola != celkova_plocha) {
-        dimenz_notice("Problém v zadání!\n\n Celková plocha území se liší od součtu dílčích ploch.");
-        return;
-    }
 
     // Without measures.
     float max_odtok = Vypocet_max_odtoku(mat_Ared);
@@ -235,22 +216,11 @@ bool Dimenz::kontrola_cisel()
 
 void Dimenz::nahrada_ploch()
 {
-    ReplacementInput in;
-    in.partial_areas = mat_Ared;
-    in.measures = mat_HDV;
-    in.ticked_measures = zvolena_opatreni();
-    in.offered = utf8_texts(Nahrady, kPartialAreas);
-    in.ticked_surfaces = ticked_texts(CheckListBox2);
-    in.roof_area = dostupna_plocha_strechy;
-
-    const Replacement out = replace_areas(in);
+    const Replacement out = replace_with_notices(
+        replacement_input(mat_Ared, mat_HDV, CheckListBox1, Nahrady, CheckListBox2, dostupna_plocha_strechy));
     mat_Ared_HDV = out.table;
     submat_HDV = out.needs.rows;
     submat_Nahrady = out.surfaces.rows;
-    if (out.placed.result == Placement::NotEnoughArea)
-        dimenz_notice("Pro realizaci HDV není dostatečná plocha.");
-    if (!out.roofs_placed)
-        dimenz_notice("Pro zealizaci HDV není dostatek střešních ploch.");
 }
 
 void Dimenz::uroven_KMZI(float KMZI, wxTextCtrl* pole, wxTextCtrl* uroven, const wxColour& barva_panelu)

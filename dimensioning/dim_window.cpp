@@ -6,6 +6,7 @@
 #include "text.h"
 
 #include "dim_formulas.h"
+#include "dim_tables.h"
 
 #include <algorithm>
 #include <exception>
@@ -89,7 +90,141 @@ wxChoice* choice(wxWindow* parent, long id, const wxString& name, const wxPoint&
 
 void show_help(const char* title, const char* text) { wxMessageBox(tr(text), tr(title), wxOK | wxCENTRE); }
 
+wxMenuBar* help_menu_bar(long about_id, wxMenuItem** about, long parts_id, wxMenu** parts, const long* const panel_ids[5],
+                         wxMenuItem** const panel_items[5])
+{
+    auto* bar = new wxMenuBar();
+    auto* menu = new wxMenu();
+    *about = new wxMenuItem(menu, about_id, tr("O modulu"), wxEmptyString, wxITEM_NORMAL);
+    menu->Append(*about);
+    *parts = new wxMenu();
+    const char* const texts[5] = {"Panel 1", "Panel 2", "Panel 3", "Panel 4", "Panel 5"};
+    for (int i = 0; i < 5; ++i) {
+        *panel_items[i] = new wxMenuItem(*parts, *panel_ids[i], tr(texts[i]), wxEmptyString, wxITEM_NORMAL);
+        (*parts)->Append(*panel_items[i]);
+    }
+    menu->Append(parts_id, tr("Dílčí části okna"), *parts, wxEmptyString);
+    bar->Append(menu, tr("Nápověda"));
+    return bar;
+}
+
+wxStatusBar* status_bar(wxFrame* frame, long id)
+{
+    auto* bar = new wxStatusBar(frame, id, 0, wxASCII_STR("ID_STATUSBAR1"));
+    const int widths[1] = {-10};
+    const int styles[1] = {wxSB_NORMAL};
+    bar->SetFieldsCount(1, widths);
+    bar->SetStatusStyles(1, styles);
+    frame->SetStatusBar(bar);
+    return bar;
+}
+
 // ---- partial areas ------------------------------------------------------------
+
+namespace {
+
+wxString whole(double v) { return fmt_fixed(v, 0); }
+
+std::vector<double> parsed(const AreaFields& fields, int count)
+{
+    std::vector<double> v;
+    v.reserve(count);
+    for (int k = 0; k < count; ++k)
+        v.push_back(c_atof(fields[k]->GetValue()));
+    return v;
+}
+
+} // namespace
+
+void apply_area_type(const AreaBlock& b, int& type_column, const std::function<void()>& split,
+                     const std::function<void()>& rebuild)
+{
+    const int t = b.type->GetSelection();
+    if (is_table_column(t, b.split_key)) {
+        type_column = t;
+        b.edit->Enable();
+        for (int k = 0; k < kPresetAreas; ++k)
+            b.categories[k]->SetSelection(kPresetCategories[k]);
+        if (b.total->IsThisEnabled())
+            split();
+        rebuild();
+        for (int k = 0; k < kPresetAreas; ++k)
+            b.areas[k]->Disable();
+        for (int k = 0; k < kPresetAreas; ++k)
+            b.categories[k]->Disable();
+        b.total->Enable();
+    } else {
+        for (int k = 0; k < kPresetAreas; ++k)
+            b.areas[k]->Enable();
+        for (int k = 0; k < kPresetAreas; ++k)
+            b.categories[k]->Enable();
+        b.total->Disable();
+        rebuild();
+        b.edit->Disable();
+    }
+}
+
+std::optional<float> split_total_area(const AreaBlock& b, int& type_column, float& total_area)
+{
+    // The area fields' text events find the total enabled and leave it alone.
+    if (!b.total->IsThisEnabled())
+        return std::nullopt;
+    const int t = b.type->GetSelection();
+    if (!is_table_column(t, b.split_key))
+        return std::nullopt; // only a preset type enables the field; never read a column that is not there
+    type_column = t;
+    total_area = static_cast<float>(c_atof(b.total->GetValue()));
+    const std::vector<double> shares = split_total(total_area, type_column, b.split_key);
+    for (int k = 0; k < kPresetAreas && k < static_cast<int>(shares.size()); ++k)
+        b.areas[k]->SetValue(whole(shares[k]));
+    return sum_single(parsed(b.areas, kPresetAreas));
+}
+
+void sum_areas_into_total(const AreaBlock& b)
+{
+    // Its own text event then finds the total disabled and does not split.
+    if (b.total->IsThisEnabled())
+        return;
+    b.total->SetValue(whole(sum_single(parsed(b.areas, kPartialAreas))));
+}
+
+void unlock_preset_rows(const AreaBlock& b)
+{
+    for (int k = 0; k < kPresetAreas; ++k)
+        b.areas[k]->Enable();
+    for (int k = 0; k < kPresetAreas; ++k)
+        b.categories[k]->Enable();
+    b.total->Disable();
+}
+
+void clear_area_block(const AreaBlock& b, bool set_own_type)
+{
+    for (wxChoice* c : b.categories)
+        c->SetSelection(wxNOT_FOUND);
+    for (wxChoice* c : b.slopes)
+        c->SetSelection(wxNOT_FOUND);
+    for (wxTextCtrl* f : b.areas)
+        f->SetValue(wxASCII_STR("---"));
+    if (set_own_type)
+        b.type->SetSelection(kOwnAreaType);
+    b.total->Disable();
+    b.total->SetValue(wxASCII_STR("[m2]"));
+}
+
+void correct_split(const AreaBlock& b, float total_area, int type_column, bool only_split_shares)
+{
+    if (!b.total->IsThisEnabled() || !usable_quantity(total_area))
+        return; // a total that cannot enter the computation changes no area
+    if (only_split_shares) {
+        const std::vector<double> shares = split_total(total_area, type_column, b.split_key);
+        for (int k = 0; k < kPresetAreas; ++k)
+            if (k >= static_cast<int>(shares.size()) || b.areas[k]->GetValue() != whole(shares[k]))
+                return;
+    }
+    const RoundingCorrection c = correct_rounding(parsed(b.areas, kPresetAreas), total_area, 4);
+    if (c.steps > 0)
+        b.areas[4]->SetValue(whole(c.area));
+}
 
 std::vector<PartialArea> read_partial_areas(const AreaFields& areas, const AreaChoices& categories,
                                             const AreaChoices& slopes)
@@ -121,6 +256,19 @@ void rebuild_offers(const arma::mat& partial_areas, const AreaChoices& categorie
 }
 
 // ---- planned measures ---------------------------------------------------------
+
+void reapply_measure_ticks(const wxCheckListBox* list, const arma::vec& numbers, const std::function<void(int)>& on,
+                           const std::function<void(int)>& off)
+{
+    const unsigned n = std::min<unsigned>(list->GetCount(), static_cast<unsigned>(numbers.n_elem));
+    for (unsigned i = 0; i < n; ++i) {
+        const int k = static_cast<int>(numbers.at(i));
+        if (list->IsChecked(i))
+            on(k);
+        else
+            off(k);
+    }
+}
 
 void switch_measure(const MeasureControls& m, bool on)
 {
@@ -215,6 +363,60 @@ bool check_numbers(double total, const arma::mat& partial_areas, const arma::mat
 }
 
 // ---- the press ----------------------------------------------------------------
+
+bool areas_complete(int incomplete)
+{
+    if (incomplete == 0)
+        return true;
+    dimenz_notice("Nekompletní zadání!\n\n V některém řádku zadání není zvolena \"Kategorie\" plochy nebo její "
+                  "\"Sklon\".");
+    return false;
+}
+
+bool station_chosen(int station)
+{
+    if (station >= 0)
+        return true;
+    dimenz_notice("Nekompletní zadání!\n\n Vyberte nejbližší srážkoměrnou stanici.");
+    return false;
+}
+
+bool areas_add_up(float sum_of_areas, float total_area)
+{
+    if (sum_of_areas == 0) {
+        dimenz_notice("Nekompletní zadání!\n\n Není zadána žádná plocha území.");
+        return false;
+    }
+    if (sum_of_areas != total_area) {
+        dimenz_notice("Problém v zadání!\n\n Celková plocha území se liší od součtu dílčích ploch.");
+        return false;
+    }
+    return true;
+}
+
+ReplacementInput replacement_input(const arma::mat& partial_areas, const arma::mat& measures,
+                                   const wxCheckListBox* planned, const wxString* offered,
+                                   const wxCheckListBox* offers, float roof_area)
+{
+    ReplacementInput in;
+    in.partial_areas = partial_areas;
+    in.measures = measures;
+    in.ticked_measures = ticked_items(planned);
+    in.offered = utf8_texts(offered, kPartialAreas);
+    in.ticked_surfaces = ticked_texts(offers);
+    in.roof_area = roof_area;
+    return in;
+}
+
+Replacement replace_with_notices(const ReplacementInput& in)
+{
+    Replacement out = replace_areas(in);
+    if (out.placed.result == Placement::NotEnoughArea)
+        dimenz_notice("Pro realizaci HDV není dostatečná plocha.");
+    if (!out.roofs_placed)
+        dimenz_notice("Pro zealizaci HDV není dostatek střešních ploch.");
+    return out;
+}
 
 void run_guarded(const std::function<void()>& computation)
 {

@@ -6,16 +6,21 @@
 #pragma once
 
 #include "dim_areas.h"
+#include "dim_replacement.h"
 
 #include <armadillo>
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 #include <wx/button.h>
 #include <wx/checklst.h>
 #include <wx/choice.h>
 #include <wx/font.h>
+#include <wx/frame.h>
+#include <wx/menu.h>
+#include <wx/statusbr.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
@@ -51,10 +56,59 @@ wxChoice* choice(wxWindow* parent, long id, const wxString& name, const wxPoint&
 // A help box: the text and its title through the translation lookup, OK, centred, no parent.
 void show_help(const char* title, const char* text);
 
+// The help menu "Nápověda": "O modulu" and the submenu "Dílčí části okna" with
+// "Panel 1" .. "Panel 5"; the members are set to the entries made.
+wxMenuBar* help_menu_bar(long about_id, wxMenuItem** about, long parts_id, wxMenu** parts, const long* const panel_ids[5],
+                         wxMenuItem** const panel_items[5]);
+// The status bar: one field of variable width, no size grip; attached to the frame.
+wxStatusBar* status_bar(wxFrame* frame, long id);
+
 // ---- partial areas ------------------------------------------------------------
 
 using AreaFields = std::array<wxTextCtrl*, dimensioning::kPartialAreas>;
 using AreaChoices = std::array<wxChoice*, dimensioning::kPartialAreas>;
+
+// The block of the development-area type, the total area and the partial areas. The
+// enabled state of the total-area field keeps the two directions of its text chains
+// apart: a total is split only while the field is enabled, the areas are summed into it
+// only while it is disabled; so the enabled state changes before the texts that depend
+// on it.
+struct AreaBlock {
+    const AreaFields& areas;
+    const AreaChoices& categories;
+    const AreaChoices& slopes;
+    wxTextCtrl* total;
+    wxChoice* type;
+    wxButton* edit; // "Editovat"
+    const arma::mat& split_key;
+};
+
+// Applies the type the type choice shows. A preset type: its column becomes type_column,
+// "Editovat" is enabled, partial areas 1..7 take the preset surface categories, split()
+// runs if the total-area field is enabled (the preset type applied before is still in
+// force), rebuild() refreshes the replacement list, and rows 1..7 are locked while the
+// total opens. Anything else (own description): rows 1..7 open, the total locks,
+// rebuild() runs and "Editovat" is disabled.
+void apply_area_type(const AreaBlock& b, int& type_column, const std::function<void()>& split,
+                     const std::function<void()>& rebuild);
+// Splits the total over partial areas 1..7 by the split key, each share written with
+// "%.0f", while the total-area field is enabled and the type is a preset one; type_column
+// and total_area (single precision) take the type and the total. Returns the
+// single-precision sum of the seven areas as written, or nothing when it did not split.
+std::optional<float> split_total_area(const AreaBlock& b, int& type_column, float& total_area);
+// Writes the single-precision sum of the 15 areas into the total-area field with "%.0f",
+// while that field is disabled.
+void sum_areas_into_total(const AreaBlock& b);
+// "Editovat": rows 1..7 open, the total locks.
+void unlock_preset_rows(const AreaBlock& b);
+// "Vymazat": no category or slope, every area "---", the type choice (when set_own_type)
+// on "Vlastní" without applying it, then the total locked and "[m2]".
+void clear_area_block(const AreaBlock& b, bool set_own_type);
+// The rounding correction of a split, while the total-area field is enabled and the total
+// can enter the computation: partial area 5 moves by whole square metres until areas
+// 1..7 add up to the total. With only_split_shares, only when rows 1..7 still hold what
+// the split of this total wrote.
+void correct_split(const AreaBlock& b, float total_area, int type_column, bool only_split_shares);
 
 // The 15 partial-area rows as the fields and choices hold them now.
 std::vector<dimensioning::PartialArea> read_partial_areas(const AreaFields& areas, const AreaChoices& categories,
@@ -84,6 +138,10 @@ struct MeasureControls {
     std::vector<MeasureField> fields;
 };
 
+// Every item of the planned-measures list in order: on(k) for the measure number k
+// (numbers(i), truncated) of a ticked item i, off(k) for the others.
+void reapply_measure_ticks(const wxCheckListBox* list, const arma::vec& numbers, const std::function<void(int)>& on,
+                           const std::function<void(int)>& off);
 // Enables or disables a measure's title, labels and fields.
 void switch_measure(const MeasureControls& m, bool on);
 // The measure fields parsed into their cells of the measure table; the area and volume
@@ -107,6 +165,22 @@ bool check_numbers(double total, const arma::mat& partial_areas, const arma::mat
                    const std::vector<MeasureControls>& controls, const wxCheckListBox* planned);
 
 // ---- the press ----------------------------------------------------------------
+
+// The input checks both windows make, each with its notice when it fails: every partial
+// area with an area has its categories (`incomplete` of them do not), a station is
+// chosen, and the partial areas add up to a total that is not 0.
+bool areas_complete(int incomplete);
+bool station_chosen(int station);
+bool areas_add_up(float sum_of_areas, float total_area);
+
+// The replacement's input from the window's tables and lists: the ticked measures of
+// `planned`, the texts under which the partial areas are offered and the ticked items of
+// `offers`.
+dimensioning::ReplacementInput replacement_input(const arma::mat& partial_areas, const arma::mat& measures,
+                                                 const wxCheckListBox* planned, const wxString* offered,
+                                                 const wxCheckListBox* offers, float roof_area);
+// The replacement, with its notices when the measures or the green roofs find no room.
+dimensioning::Replacement replace_with_notices(const dimensioning::ReplacementInput& in);
 
 // Runs one computation; an exception from it ends the computation with a notice instead
 // of ending the program.
