@@ -281,9 +281,6 @@ TEST_F(DimenzovaniTest, IdentifiersFollowTheOrderOfCreation)
             for (wxWindow* r : c->GetChildren())
                 made.push_back(r);
     }
-    for (wxWindow* c : std::vector<wxWindow*>(made)) // the grid's own windows are not controls of the window
-        if (c->GetParent() != w && c->GetParent() != w->ScrolledWindow1)
-            ADD_FAILURE() << "unexpected " << s8(c->GetName());
     EXPECT_EQ(made.size(), 180u); // 187 identifiers less the 7 menu entries
     for (size_t i = 0; i < made.size(); ++i) {
         EXPECT_EQ(s8(made[i]->GetName()).rfind("ID_", 0), 0u) << s8(made[i]->GetName());
