@@ -1,6 +1,7 @@
 #include "Dimenz.h"
 
 #include "dim_tables.h"
+#include "dim_window.h"
 #include "text.h"
 
 #include <algorithm>
@@ -8,6 +9,7 @@
 #include <wx/settings.h>
 
 using namespace dimensioning;
+using namespace dimwin;
 
 const long Dimenz::ID_STATICTEXT1 = wxNewId();
 const long Dimenz::ID_CHOICE1 = wxNewId();
@@ -208,90 +210,6 @@ namespace {
 const wxColour kPanel3Colour(208, 208, 208);
 const wxColour kPanel4Colour(80, 140, 255);
 const wxColour kPanel5Colour(100, 230, 155);
-
-wxFont bold_font(int points)
-{
-    return wxFont(points, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_BOLD, false, wxEmptyString,
-                  wxFONTENCODING_DEFAULT);
-}
-
-wxStaticText* label(wxWindow* parent, long id, const wxString& name, const wxString& text, const wxPoint& pos)
-{
-    return new wxStaticText(parent, id, text, pos, wxDefaultSize, 0, name);
-}
-
-wxStaticText* label(wxWindow* parent, long id, const char* name, const wxString& text, const wxPoint& pos)
-{
-    return label(parent, id, wxASCII_STR(name), text, pos);
-}
-
-wxStaticText* bold_label(wxWindow* parent, long id, const wxString& name, const char* text, const wxPoint& pos,
-                         int points)
-{
-    wxStaticText* t = label(parent, id, name, tr(text), pos);
-    t->SetFont(bold_font(points));
-    // wxGTK keeps the size measured with the default font; measure the text again.
-    const wxSize extent = t->GetTextExtent(t->GetLabel());
-    t->SetSize(wxSize(std::max(extent.x + 4, t->GetSize().x), std::max(extent.y, t->GetSize().y)));
-    return t;
-}
-
-wxTextCtrl* field(wxWindow* parent, long id, const char* name, const char* text, const wxPoint& pos,
-                  const wxSize& size, long style = 0)
-{
-    return new wxTextCtrl(parent, id, tr(text), pos, size, style, wxDefaultValidator, wxASCII_STR(name));
-}
-
-wxStaticText* bold_label(wxWindow* parent, long id, const char* name, const char* text, const wxPoint& pos,
-                         int points)
-{
-    return bold_label(parent, id, wxASCII_STR(name), text, pos, points);
-}
-
-wxButton* button(wxWindow* parent, long id, const char* name, const char* text, const wxPoint& pos,
-                 const wxSize& size)
-{
-    return new wxButton(parent, id, tr(text), pos, size, 0, wxDefaultValidator, wxASCII_STR(name));
-}
-
-wxButton* info_button(wxWindow* parent, long id, const char* name, const wxPoint& pos)
-{
-    // GTK's button padding would leave no room for the "i" in 25 x 25 pixels.
-    return new wxButton(parent, id, tr("i"), pos, wxSize(25, 25), wxBU_EXACTFIT, wxDefaultValidator,
-                        wxASCII_STR(name));
-}
-
-wxChoice* choice(wxWindow* parent, long id, const wxString& name, const wxPoint& pos, const wxSize& size,
-                 const char* const* items, int count)
-{
-    auto* c = new wxChoice(parent, id, pos, size, 0, nullptr, 0, wxDefaultValidator, name);
-    for (int i = 0; i < count; ++i)
-        c->Append(tr(items[i]));
-    return c;
-}
-
-wxString numbered(const char* prefix, long number) { return wxASCII_STR(prefix) + wxString::Format(wxASCII_STR("%ld"), number); }
-
-// The planned-measures check-list, in measure-number order.
-const char* const kMeasureItems[kMeasures] = {
-    "Suchá (detenční) nádrž",
-    "Retenční nádrž",
-    "Podzemní retenční nádrž",
-    "Dešťový záhon",
-    "Zelené střechy",
-    "Systém plošného vsakování",
-    "Vsakovací podélné prvky",
-    "Soustředné povrchové vsakování",
-    "Vsakovací galerie",
-    "Vsakovací šachta",
-    "Podzemní vsakovací drén",
-    "Akumulace srážkové vody",
-    "Tůň / mokřad v urbanizované krajině",
-    "Bylinné záhony",
-    "Zelené fasády",
-    "Výsadba stromů a keřů",
-    "Vodní prvky",
-};
 
 } // namespace
 
@@ -590,29 +508,12 @@ void Dimenz::build_buttons_and_bars()
     Button10 = info_button(ScrolledWindow1, ID_BUTTON10, "ID_BUTTON10", wxPoint(812, 750));
     Button11 = info_button(ScrolledWindow1, ID_BUTTON11, "ID_BUTTON11", wxPoint(812, 775));
 
-    MenuBar1 = new wxMenuBar();
-    Menu1 = new wxMenu();
-    MenuItem1 = new wxMenuItem(Menu1, ID_MENUITEM1, tr("O modulu"), wxEmptyString, wxITEM_NORMAL);
-    Menu1->Append(MenuItem1);
-    MenuItem2 = new wxMenu();
-    wxMenuItem** panel_items[5] = {&MenuItem3, &MenuItem4, &MenuItem5, &MenuItem6, &MenuItem7};
     const long* panel_item_ids[5] = {&ID_MENUITEM3, &ID_MENUITEM4, &ID_MENUITEM5, &ID_MENUITEM6, &ID_MENUITEM7};
-    const char* const panel_item_texts[5] = {"Panel 1", "Panel 2", "Panel 3", "Panel 4", "Panel 5"};
-    for (int i = 0; i < 5; ++i) {
-        *panel_items[i] = new wxMenuItem(MenuItem2, *panel_item_ids[i], tr(panel_item_texts[i]), wxEmptyString,
-                                         wxITEM_NORMAL);
-        MenuItem2->Append(*panel_items[i]);
-    }
-    Menu1->Append(ID_MENUITEM2, tr("Dílčí části okna"), MenuItem2, wxEmptyString);
-    MenuBar1->Append(Menu1, tr("Nápověda"));
+    wxMenuItem** panel_items[5] = {&MenuItem3, &MenuItem4, &MenuItem5, &MenuItem6, &MenuItem7};
+    MenuBar1 = help_menu_bar(ID_MENUITEM1, &MenuItem1, ID_MENUITEM2, &MenuItem2, panel_item_ids, panel_items);
+    Menu1 = MenuBar1->GetMenu(0);
     SetMenuBar(MenuBar1);
-
-    StatusBar1 = new wxStatusBar(this, ID_STATUSBAR1, 0, wxASCII_STR("ID_STATUSBAR1"));
-    const int widths[1] = {-10};
-    const int styles[1] = {wxSB_NORMAL};
-    StatusBar1->SetFieldsCount(1, widths);
-    StatusBar1->SetStatusStyles(1, styles);
-    SetStatusBar(StatusBar1);
+    StatusBar1 = status_bar(this, ID_STATUSBAR1);
 }
 
 void Dimenz::bind_handlers()
@@ -659,7 +560,7 @@ void Dimenz::build_tables()
     Uhrn_Srazek_Mat = design_rainfall_depths();
     mat_HDV = measure_table(kVolumeWeight);
     LimKMZI = kmzi_thresholds();
-    for (const char* item : kMeasureItems)
+    for (const char* item : kMeasureItemNames)
         CheckListBox1->Append(utf8(item));
     poradi_opatreni = measure_numbers();
     mat_ceny = unit_prices();

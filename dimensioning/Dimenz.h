@@ -28,6 +28,8 @@
 #include <wx/statusbr.h>
 #include <wx/textctrl.h>
 
+#include "dim_window.h"
+
 class Dimenz : public wxFrame
 {
 public:
@@ -533,6 +535,9 @@ private:
     void build_buttons_and_bars();
     void bind_handlers();
     void build_tables();
+
+    // The block of the type, the total and the partial areas.
+    dimwin::AreaBlock plochy_uzemi();
 
     // The steps of "Výpočet".
     void vypocet();

@@ -1,9 +1,7 @@
 // Help texts of the dimensioning window: one per "i" button and per entry of the help menu.
 #include "Dimenz.h"
 
-#include "text.h"
-
-#include <wx/msgdlg.h>
+#include "dim_window.h"
 
 namespace {
 
@@ -120,8 +118,7 @@ const Help k_i_odhad_cena_Click = {
     "(případně 1 m3) realizace daného opatření HDV,\nnásobena daným počtem jednotek. V případě volby více opatření "
     "se pak jedná o součet cen za realizaci jednotlivých opatření.\nPoužité cenové údaje jsou platné pro rok 2023."};
 
-// The text and its title pass through the translation lookup.
-void show(const Help& h) { wxMessageBox(tr(h.text), tr(h.title), wxOK | wxCENTRE); }
+void show(const Help& h) { dimwin::show_help(h.title, h.text); }
 
 } // namespace
 

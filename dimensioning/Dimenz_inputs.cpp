@@ -6,6 +6,7 @@
 
 #include "dim_areas.h"
 #include "dim_rainfall.h"
+#include "dim_window.h"
 #include "numfmt.h"
 #include "numparse.h"
 #include "text.h"
@@ -13,154 +14,50 @@
 #include <vector>
 
 using namespace dimensioning;
-
-namespace {
-
-wxString whole(double v) { return fmt_fixed(v, 0); }
-
-std::vector<double> parsed(const wxTextCtrl* const* fields, int count)
-{
-    std::vector<double> v;
-    v.reserve(count);
-    for (int k = 0; k < count; ++k)
-        v.push_back(c_atof(fields[k]->GetValue()));
-    return v;
-}
-
-} // namespace
+using namespace dimwin;
 
 // ---- development-area type and partial areas -------------------------------
+
+AreaBlock Dimenz::plochy_uzemi() { return {plochy, kategorie, sklony, TextCtrl16, Choice1, Button2, mat_Naplo}; }
 
 void Dimenz::Typ_rozvojive_plochy_Select(wxCommandEvent&) { nastav_def_ketegorie(); }
 
 void Dimenz::nastav_def_ketegorie()
 {
-    const int t = Choice1->GetSelection();
-    if (is_table_column(t, mat_Naplo)) {
-        Nahr_Ploch = t;
-        Button2->Enable();
-        for (int k = 0; k < kPresetAreas; ++k)
-            kategorie[k]->SetSelection(kPresetCategories[k]);
-        if (TextCtrl16->IsThisEnabled())
-            rozpocti_plochu();
-        nastav_kategorie();
-        for (int k = 0; k < kPresetAreas; ++k)
-            plochy[k]->Disable();
-        for (int k = 0; k < kPresetAreas; ++k)
-            kategorie[k]->Disable();
-        TextCtrl16->Enable();
-    } else {
-        // "Vlastní" or no selection: own description.
-        for (int k = 0; k < kPresetAreas; ++k)
-            plochy[k]->Enable();
-        for (int k = 0; k < kPresetAreas; ++k)
-            kategorie[k]->Enable();
-        TextCtrl16->Disable();
-        nastav_kategorie();
-        Button2->Disable();
-    }
+    // "Vlastní" and no selection are both own description.
+    apply_area_type(plochy_uzemi(), Nahr_Ploch, [this] { rozpocti_plochu(); }, [this] { nastav_kategorie(); });
 }
 
 void Dimenz::rozpocti_plochu_dle_klice(wxCommandEvent&) { rozpocti_plochu(); }
 
-void Dimenz::rozpocti_plochu()
-{
-    // The total drives the areas only while its field is enabled; the area fields'
-    // text events find it enabled and leave it alone.
-    if (!TextCtrl16->IsThisEnabled())
-        return;
-    const int t = Choice1->GetSelection();
-    if (!is_table_column(t, mat_Naplo))
-        return; // only a preset type enables the field; never read a column that is not there
-    Nahr_Ploch = t;
-    celkova_plocha = static_cast<float>(c_atof(TextCtrl16->GetValue()));
-    const std::vector<double> shares = split_total(celkova_plocha, Nahr_Ploch, mat_Naplo);
-    for (int k = 0; k < kPresetAreas && k < static_cast<int>(shares.size()); ++k)
-        plochy[k]->SetValue(whole(shares[k]));
-}
+void Dimenz::rozpocti_plochu() { split_total_area(plochy_uzemi(), Nahr_Ploch, celkova_plocha); }
 
-void Dimenz::secti_plochu_kategorii(wxCommandEvent&)
-{
-    // The areas drive the total only while its field is disabled; its text event then
-    // finds it disabled and does not split.
-    if (TextCtrl16->IsThisEnabled())
-        return;
-    TextCtrl16->SetValue(whole(sum_single(parsed(plochy.data(), kPartialAreas))));
-}
+void Dimenz::secti_plochu_kategorii(wxCommandEvent&) { sum_areas_into_total(plochy_uzemi()); }
 
-void Dimenz::kontrola_rozpocti_plochu()
-{
-    if (!TextCtrl16->IsThisEnabled())
-        return;
-    const RoundingCorrection c = correct_rounding(parsed(plochy.data(), kPresetAreas), celkova_plocha, 4);
-    if (c.steps > 0)
-        Plocha_5->SetValue(whole(c.area));
-}
+void Dimenz::kontrola_rozpocti_plochu() { correct_split(plochy_uzemi(), celkova_plocha, Nahr_Ploch, false); }
 
 void Dimenz::Vymazat_Click(wxCommandEvent&) { vymaz_zadani(); }
 
-void Dimenz::vymaz_zadani()
-{
-    for (wxChoice* c : kategorie)
-        c->SetSelection(wxNOT_FOUND);
-    for (wxChoice* c : sklony)
-        c->SetSelection(wxNOT_FOUND);
-    for (wxTextCtrl* f : plochy)
-        f->SetValue(wxASCII_STR("---"));
-    TextCtrl16->Disable();
-    TextCtrl16->SetValue(wxASCII_STR("[m2]"));
-}
+void Dimenz::vymaz_zadani() { clear_area_block(plochy_uzemi(), false); }
 
-void Dimenz::Editovat_Click(wxCommandEvent&)
-{
-    for (int k = 0; k < kPresetAreas; ++k)
-        plochy[k]->Enable();
-    for (int k = 0; k < kPresetAreas; ++k)
-        kategorie[k]->Enable();
-    TextCtrl16->Disable();
-}
+void Dimenz::Editovat_Click(wxCommandEvent&) { unlock_preset_rows(plochy_uzemi()); }
 
 // ---- partial-area table and area-replacement list ---------------------------
 
-namespace {
-
-std::vector<PartialArea> rows_of(const std::array<wxTextCtrl*, 15>& areas, const std::array<wxChoice*, 15>& categories,
-                                 const std::array<wxChoice*, 15>& slopes)
-{
-    std::vector<PartialArea> rows(areas.size());
-    for (size_t k = 0; k < areas.size(); ++k) {
-        rows[k].area = c_atof(areas[k]->GetValue());
-        rows[k].category = categories[k]->GetSelection();
-        rows[k].slope = slopes[k]->GetSelection();
-    }
-    return rows;
-}
-
-} // namespace
-
 void Dimenz::Nacti_data_Ared()
 {
-    mat_Ared = partial_area_table(rows_of(plochy, kategorie, sklony), soucinitel_odtoku, helsinki_green_factor);
+    mat_Ared = partial_area_table(read_partial_areas(plochy, kategorie, sklony), soucinitel_odtoku, helsinki_green_factor);
     dostupna_plocha_strechy = roof_area(mat_Ared);
 }
 
-int Dimenz::kontrola_zadani_sklonu() { return count_incomplete(rows_of(plochy, kategorie, sklony)); }
+int Dimenz::kontrola_zadani_sklonu() { return count_incomplete(read_partial_areas(plochy, kategorie, sklony)); }
 
 void Dimenz::Kategorie_Select(wxCommandEvent&) { nastav_kategorie(); }
 
 void Dimenz::nastav_kategorie()
 {
     Nacti_data_Ared();
-    CheckListBox2->Clear();
-    for (int k = 0; k < kPartialAreas; ++k) {
-        if (mat_Ared.at(k, ARED_CATEGORY) > 0) {
-            const wxString text = kategorie[k]->GetStringSelection();
-            CheckListBox2->Append(text);
-            Nahrady[k] = text;
-        } else {
-            Nahrady[k].clear();
-        }
-    }
+    rebuild_offers(mat_Ared, kategorie, CheckListBox2, Nahrady);
 }
 
 // ---- rain-gauge station, design rainfall depth, climate-change surcharge ----

@@ -11,6 +11,7 @@
 #include "dim_costs.h"
 #include "dim_formulas.h"
 #include "dim_replacement.h"
+#include "dim_window.h"
 #include "numfmt.h"
 #include "numparse.h"
 #include "text.h"
@@ -21,25 +22,12 @@
 #include <vector>
 
 using namespace dimensioning;
+using namespace dimwin;
 
 namespace {
 
 const wxColour kPanel4Colour(80, 140, 255);
 const wxColour kPanel5Colour(100, 230, 155);
-
-// One field of a measure: its label, the cell of mat_HDV it feeds, and the label's text
-// as a message names it.
-struct MeasureField {
-    wxStaticText* label;
-    wxTextCtrl* field;
-    int row, col;
-    const char* name;
-};
-struct MeasureControls {
-    wxStaticText* title;
-    const char* name; // the measure as a message names it
-    std::vector<MeasureField> fields;
-};
 
 // The controls of measure number k + 1 at index k.
 std::vector<MeasureControls> measure_controls(const Dimenz& d)
@@ -73,48 +61,7 @@ void enable_measure(const Dimenz& d, int m, bool on)
 {
     if (m < 1 || m > kMeasures)
         return;
-    const MeasureControls c = measure_controls(d)[m - 1];
-    c.title->Enable(on);
-    for (const MeasureField& f : c.fields) {
-        f.label->Enable(on);
-        f.field->Enable(on);
-    }
-}
-
-// The volume field of each measure-table row that has a retention volume.
-wxTextCtrl* volume_field(const Dimenz& d, int row)
-{
-    switch (row) {
-    case 0: return d.TextCtrl3;
-    case 1: return d.TextCtrl5;
-    case 2: return d.TextCtrl6;
-    case 7: return d.TextCtrl13;
-    case 8: return d.TextCtrl14;
-    case 9: return d.TextCtrl15;
-    case 11: return d.TextCtrl19;
-    case 12: return d.TextCtrl21;
-    default: return nullptr;
-    }
-}
-
-// The rows among `rows` whose measure's volume field is enabled (the measure is planned).
-std::vector<int> enabled_volume_rows(const Dimenz& d, const std::vector<int>& rows)
-{
-    std::vector<int> out;
-    for (int r : rows) {
-        wxTextCtrl* f = volume_field(d, r);
-        if (f && f->IsThisEnabled())
-            out.push_back(r);
-    }
-    return out;
-}
-
-std::vector<std::string> texts_utf8(const wxString* texts, int count)
-{
-    std::vector<std::string> out;
-    for (int i = 0; i < count; ++i)
-        out.push_back(to_utf8(texts[i]));
-    return out;
+    switch_measure(measure_controls(d)[m - 1], on);
 }
 
 } // namespace
@@ -123,37 +70,17 @@ std::vector<std::string> texts_utf8(const wxString* texts, int count)
 
 void Dimenz::OnCheckListBox1Toggled(wxCommandEvent&)
 {
-    const unsigned n = std::min<unsigned>(CheckListBox1->GetCount(), poradi_opatreni.n_elem);
-    for (unsigned k = 0; k < n; ++k) {
-        const int m = static_cast<int>(poradi_opatreni.at(k));
-        if (CheckListBox1->IsChecked(k))
-            zapni_tlacitko(m);
-        else
-            vypni_tlacitko(m);
-    }
+    reapply_measure_ticks(CheckListBox1, poradi_opatreni, [this](int k) { zapni_tlacitko(k); },
+                          [this](int k) { vypni_tlacitko(k); });
 }
 
 void Dimenz::zapni_tlacitko(int pripad) { enable_measure(*this, pripad, true); }
 
 void Dimenz::vypni_tlacitko(int pripad) { enable_measure(*this, pripad, false); }
 
-void Dimenz::napln_mat_HDV()
-{
-    mat_HDV.col(HDV_AREA).zeros();
-    mat_HDV.col(HDV_VOLUME).zeros();
-    for (const MeasureControls& m : measure_controls(*this))
-        for (const MeasureField& f : m.fields)
-            mat_HDV.at(f.row, f.col) = c_atof(f.field->GetValue());
-}
+void Dimenz::napln_mat_HDV() { read_measure_fields(mat_HDV, measure_controls(*this)); }
 
-std::vector<int> Dimenz::zvolena_opatreni() const
-{
-    std::vector<int> ticked;
-    for (unsigned i = 0; i < CheckListBox1->GetCount(); ++i)
-        if (CheckListBox1->IsChecked(i))
-            ticked.push_back(static_cast<int>(i));
-    return ticked;
-}
+std::vector<int> Dimenz::zvolena_opatreni() const { return ticked_items(CheckListBox1); }
 
 // ---- formulas -----------------------------------------------------------------
 
@@ -173,10 +100,10 @@ float Dimenz::Vypocet_KMZI(arma::mat mat_Ared) { return kmzi(mat_Ared, c_atof(Te
 
 float Dimenz::Bonus_KMZI(float KMZI)
 {
-    return kmzi_with_bonus(KMZI, mat_HDV, enabled_volume_rows(*this, kBonusRows), c_atof(TextCtrl16->GetValue()));
+    return kmzi_with_bonus(KMZI, mat_HDV, planned_volume_rows(measure_controls(*this), kBonusRows), c_atof(TextCtrl16->GetValue()));
 }
 
-float Dimenz::objem_nadrzi_HDV() { return retention_volume(mat_HDV, enabled_volume_rows(*this, kRetentionRows)); }
+float Dimenz::objem_nadrzi_HDV() { return retention_volume(mat_HDV, planned_volume_rows(measure_controls(*this), kRetentionRows)); }
 
 arma::mat Dimenz::zachyceno_v_nadrzi(arma::mat mat_Ared_HDV, float objem_nadrzi)
 {
@@ -203,16 +130,7 @@ void Dimenz::vymaz_vysledky()
 
 // ---- the press ------------------------------------------------------------------
 
-void Dimenz::Vypocet_Click(wxCommandEvent&)
-{
-    try {
-        vypocet();
-    } catch (const std::exception&) {
-        dimenz_notice("Výpočet se nepodařilo dokončit.");
-    } catch (...) {
-        dimenz_notice("Výpočet se nepodařilo dokončit.");
-    }
-}
+void Dimenz::Vypocet_Click(wxCommandEvent&) { run_guarded([this] { vypocet(); }); }
 
 void Dimenz::vypocet()
 {
@@ -230,27 +148,14 @@ void Dimenz::vypocet()
 
     if (!kontrola_cisel())
         return;
-    if (kontrola_zadani_sklonu() != 0) {
-        dimenz_notice("Nekompletní zadání!\n\n V některém řádku zadání není zvolena \"Kategorie\" plochy nebo její "
-                      "\"Sklon\".");
+    if (!areas_complete(kontrola_zadani_sklonu()) || !station_chosen(stanice))
         return;
-    }
-    if (stanice < 0) {
-        dimenz_notice("Nekompletní zadání!\n\n Vyberte nejbližší srážkoměrnou stanici.");
-        return;
-    }
     if (!usable_depth(c_atof(TextCtrl1->GetValue()))) {
         dimenz_notice("Vyplňte místně platná srážková data do pole 'Návrhové úhrny srážek'.");
         return;
     }
-    if (kontrola == 0) {
-        dimenz_notice("Nekompletní zadání!\n\n Není zadána žádná plocha území.");
+    if (!areas_add_up(kontrola, celkova_plocha))
         return;
-    }
-    if (kontrola != celkova_plocha) {
-        dimenz_notice("Problém v zadání!\n\n Celková plocha území se liší od součtu dílčích ploch.");
-        return;
-    }
 
     // Without measures.
     float max_odtok = Vypocet_max_odtoku(mat_Ared);
@@ -306,53 +211,16 @@ void Dimenz::obnov_urovne_KMZI()
 
 bool Dimenz::kontrola_cisel()
 {
-    if (!usable_quantity(c_atof(TextCtrl16->GetValue()))) {
-        dimenz_notice("Problém v zadání!\n\n Plocha řešeného území není platné nezáporné číslo.");
-        return false;
-    }
-    for (int k = 0; k < kPartialAreas; ++k) {
-        if (!usable_quantity(mat_Ared.at(k, ARED_AREA))) {
-            dimenz_notice(utf8("Problém v zadání!\n\n Plocha v řádku ") + fmt_int(k + 1) +
-                          utf8(" není platné nezáporné číslo."));
-            return false;
-        }
-    }
-    const std::vector<MeasureControls> measures = measure_controls(*this);
-    for (size_t k = 0; k < measures.size(); ++k) {
-        const bool planned = CheckListBox1->IsChecked(static_cast<unsigned>(k));
-        for (const MeasureField& f : measures[k].fields) {
-            if (!planned && !f.field->IsThisEnabled())
-                continue; // a measure that is not planned takes no part in the computation
-            if (!usable_quantity(mat_HDV.at(f.row, f.col))) {
-                dimenz_notice(utf8("Problém v zadání!\n\n Hodnota \"") + utf8(f.name) + utf8("\" prvku \"") +
-                              utf8(measures[k].name) + utf8("\" není platné nezáporné číslo."));
-                return false;
-            }
-        }
-    }
-    return true;
+    return check_numbers(c_atof(TextCtrl16->GetValue()), mat_Ared, mat_HDV, measure_controls(*this), CheckListBox1);
 }
 
 void Dimenz::nahrada_ploch()
 {
-    ReplacementInput in;
-    in.partial_areas = mat_Ared;
-    in.measures = mat_HDV;
-    in.ticked_measures = zvolena_opatreni();
-    in.offered = texts_utf8(Nahrady, kPartialAreas);
-    for (unsigned i = 0; i < CheckListBox2->GetCount(); ++i)
-        if (CheckListBox2->IsChecked(i))
-            in.ticked_surfaces.push_back(to_utf8(CheckListBox2->GetString(i)));
-    in.roof_area = dostupna_plocha_strechy;
-
-    const Replacement out = replace_areas(in);
+    const Replacement out = replace_with_notices(
+        replacement_input(mat_Ared, mat_HDV, CheckListBox1, Nahrady, CheckListBox2, dostupna_plocha_strechy));
     mat_Ared_HDV = out.table;
     submat_HDV = out.needs.rows;
     submat_Nahrady = out.surfaces.rows;
-    if (out.placed.result == Placement::NotEnoughArea)
-        dimenz_notice("Pro realizaci HDV není dostatečná plocha.");
-    if (!out.roofs_placed)
-        dimenz_notice("Pro zealizaci HDV není dostatek střešních ploch.");
 }
 
 void Dimenz::uroven_KMZI(float KMZI, wxTextCtrl* pole, wxTextCtrl* uroven, const wxColour& barva_panelu)

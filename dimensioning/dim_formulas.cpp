@@ -10,6 +10,7 @@ namespace dimensioning {
 
 const std::vector<int> kRetentionRows = {0, 1, 2, 7, 8, 9, 11, 12};
 const std::vector<int> kBonusRows = {0, 1, 7, 12};
+const std::vector<int> kSubtractedRows = {0, 1, 2, 7, 8, 9, 12};
 
 namespace {
 
@@ -111,6 +112,20 @@ float retention_volume(const arma::mat& measures, const std::vector<int>& rows)
             sum = add_single(sum, v);
     }
     return sum;
+}
+
+float subtract_retention(float volume, const arma::mat& measures, const std::vector<int>& rows)
+{
+    if (measures.n_cols > HDV_VOLUME) {
+        for (int r : rows) {
+            if (r < 0 || static_cast<arma::uword>(r) >= measures.n_rows)
+                continue;
+            const double v = measures.at(r, HDV_VOLUME);
+            if (v > 0)
+                volume = static_cast<float>(static_cast<double>(volume) - v);
+        }
+    }
+    return volume >= 0 ? volume : 0.0f;
 }
 
 KmziLevel kmzi_level(float kmzi_value, const arma::mat& thresholds, int column)

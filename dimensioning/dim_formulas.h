@@ -59,6 +59,16 @@ float kmzi_with_bonus(float kmzi_value, const arma::mat& measures, const std::ve
 extern const std::vector<int> kRetentionRows;
 extern const std::vector<int> kBonusRows;
 
+// The measure rows whose retention volume the grid-based window takes off the rainwater
+// volume with measures (measures 1, 2, 3, 8, 9, 10, 13; not the storage of measure 12).
+extern const std::vector<int> kSubtractedRows;
+
+// The rainwater volume left after the retention volumes of `rows` of the measure table:
+// each volume above 0 is subtracted in the given order, the difference rounded to single
+// precision after every subtraction; a result below 0 (or undefined) gives 0. The caller
+// passes only the rows of the measures that are planned.
+float subtract_retention(float volume, const arma::mat& measures, const std::vector<int>& rows);
+
 // The total retention volume [m3] of `rows` of the measure table: the volumes above 0,
 // added in the given order in single precision. The caller passes only the rows of the
 // measures that are planned.

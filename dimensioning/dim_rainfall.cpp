@@ -1,11 +1,37 @@
 #include "dim_rainfall.h"
 
+#include "dim_formulas.h"
 #include "numfmt.h"
 #include "numparse.h"
 
 #include <cmath>
 
 namespace dimensioning {
+
+int grid_duration(int column)
+{
+    if (column > kGridMinutesMarker && column < kGridHoursMarker)
+        return column - 1;
+    if (column > kGridHoursMarker && column < kGridColumns)
+        return column - 2;
+    return -1;
+}
+
+int grid_column(int duration)
+{
+    if (duration < 0 || duration >= kDurations)
+        return -1;
+    return duration < kGridHoursMarker - 1 ? duration + 1 : duration + 2;
+}
+
+int missing_depths(const std::vector<double>& depths)
+{
+    int flag = 0;
+    for (double d : depths)
+        if (!usable_depth(d))
+            ++flag;
+    return flag;
+}
 
 std::optional<double> station_depth(const arma::mat& depths, int station, int duration)
 {

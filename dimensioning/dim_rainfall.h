@@ -7,11 +7,28 @@
 #include <armadillo>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace dimensioning {
 
 constexpr float kSurchargeDefaultPercent = 15; // shown as "15" when the surcharge is switched on
 constexpr float kSurchargeMaxPercent = 20;     // inclusive
+
+// The one-row depth grid of the grid-based window: 19 columns, the unit markers "[min]"
+// and "[hod]" in columns 0 and 9, the 17 durations in columns 1..8 (5..120 min) and
+// 10..18 (4..72 h).
+constexpr int kGridColumns = 19;
+constexpr int kGridMinutesMarker = 0;
+constexpr int kGridHoursMarker = 9;
+// The duration (column of the depth table) of a grid column; -1 for the markers and
+// for columns outside the grid.
+int grid_duration(int column);
+// The grid column of a duration (0..16); -1 outside.
+int grid_column(int duration);
+
+// The number of depths that cannot enter the computation (not above 0, or not finite
+// in single precision).
+int missing_depths(const std::vector<double>& depths);
 
 // The depth [mm] of station entry `station` (1..22; row station - 1) for a duration
 // column of the depth table. None for "Místní údaje" (0), no selection (-1) or an

@@ -99,7 +99,7 @@ CollectedSurfaces collect_surfaces(const arma::mat& partial_areas, const std::ve
 }
 
 PlacedMeasures place_measures(arma::mat& table, const arma::mat& partial_areas, MeasureNeeds& needs,
-                              const CollectedSurfaces& surfaces)
+                              const CollectedSurfaces& surfaces, bool remainder_counts_as_placed)
 {
     PlacedMeasures out;
     if (needs.area > surfaces.area) {
@@ -139,6 +139,13 @@ PlacedMeasures place_measures(arma::mat& table, const arma::mat& partial_areas, 
             r = static_cast<arma::uword>(pairs.at(i, 0));
         } else if (any && a <= 0) {
             r = last; // nothing of it is left to place: it completes on the last partial area
+        } else if (any && remainder_counts_as_placed) {
+            // A rounding remainder: it completes the measure on the last partial area,
+            // which has nothing left to give.
+            append_measure(table, partial_areas, last, m, j, a, m.at(j, HDV_VOLUME));
+            m.at(j, HDV_AREA) = 0;
+            ++j;
+            continue;
         } else {
             // The partial areas are used up (only single-precision rounding lets this
             // happen): what is left of this measure stays unplaced.
@@ -224,14 +231,14 @@ Replacement replace_areas(const ReplacementInput& in)
     out.needs = measure_needs(in.measures, in.ticked_measures);
     out.table = in.partial_areas;
     out.surfaces = collect_surfaces(in.partial_areas, in.offered, in.ticked_surfaces);
-    out.placed = place_measures(out.table, in.partial_areas, out.needs, out.surfaces);
+    out.placed = place_measures(out.table, in.partial_areas, out.needs, out.surfaces, in.remainder_counts_as_placed);
     const auto typed = [&](arma::uword row) {
         return row < in.measures.n_rows && in.measures.n_cols > HDV_AREA
                    ? static_cast<float>(in.measures.at(row, HDV_AREA))
                    : 0.0f;
     };
     out.roofs_placed = place_green_roofs(out.table, in.partial_areas, in.measures, out.needs.roof_area, in.roof_area,
-                                         typed(kExtensiveRoofRow), typed(kIntensiveRoofRow));
+                                         typed(kExtensiveRoofRow), typed(kIntensiveRoofRow), in.rows_for_every_roof);
     return out;
 }
 

@@ -56,16 +56,18 @@ CollectedSurfaces collect_surfaces(const arma::mat& partial_areas, const std::ve
 // not fit fills the partial area with a piece (volume 0) and goes on with its rest on the
 // next one. Every measure is visited once and no partial area is read past the last:
 // measures of area 0 (volume-only measures) are appended with their volume like the
-// others, also after the partial areas are used up (then on the last one), while area that
-// finds no partial area any more (only single-precision rounding lets that happen) stays
-// unplaced. needs.rows column HDV_AREA keeps what was not placed.
+// others, also after the partial areas are used up (then on the last one). Area that finds
+// no partial area any more (only single-precision rounding lets that happen) stays
+// unplaced; with remainder_counts_as_placed it completes its measure on the last partial
+// area instead, as a row of that rounding remainder with the measure's volume, and the
+// partial area gives nothing more. needs.rows column HDV_AREA keeps what was not placed.
 enum class Placement { Placed, NotEnoughArea, Nothing };
 struct PlacedMeasures {
     Placement result = Placement::Nothing;
     double unplaced_area = 0; // area of measures that found no partial area any more
 };
 PlacedMeasures place_measures(arma::mat& table, const arma::mat& partial_areas, MeasureNeeds& needs,
-                              const CollectedSurfaces& surfaces);
+                              const CollectedSurfaces& surfaces, bool remainder_counts_as_placed = false);
 
 // Places the green roofs on the roofs (partial areas of category kRoofCategory, in row
 // order) while some need remains: a roof is used whole while the need covers it, the rest
@@ -87,6 +89,8 @@ struct ReplacementInput {
     std::vector<std::string> offered;         // text under which each partial area is offered ("" = not offered)
     std::vector<std::string> ticked_surfaces; // texts of the ticked replacement items, in list order
     float roof_area = 0;                      // roof area available for green roofs
+    bool rows_for_every_roof = false;         // see place_green_roofs
+    bool remainder_counts_as_placed = false;  // see place_measures
 };
 struct Replacement {
     arma::mat table;              // the partial-area table with measures

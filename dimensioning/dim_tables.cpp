@@ -49,6 +49,31 @@ const char* const kStationNames[kStationItems] = {
     "Horské lokality nad 650 m n.m.",
 };
 
+const char* const kMeasureItemNames[kMeasures] = {
+    "Suchá (detenční) nádrž",
+    "Retenční nádrž",
+    "Podzemní retenční nádrž",
+    "Dešťový záhon",
+    "Zelené střechy",
+    "Systém plošného vsakování",
+    "Vsakovací podélné prvky",
+    "Soustředné povrchové vsakování",
+    "Vsakovací galerie",
+    "Vsakovací šachta",
+    "Podzemní vsakovací drén",
+    "Akumulace srážkové vody",
+    "Tůň / mokřad v urbanizované krajině",
+    "Bylinné záhony",
+    "Zelené fasády",
+    "Výsadba stromů a keřů",
+    "Vodní prvky",
+};
+
+const char* const kPermeabilityNames[kPermeabilityItems] = {
+    "Mistní údaje", "Jíl", "Písčitá hlína", "Ulehlý hlinitý písek", "Písky s jílem",
+    "Jemný písek", "Kyprý hlinitý písek", "Hrubozrnný písek", "Štěrkopísek",
+};
+
 arma::mat runoff_coefficients()
 {
     // "< 1 %", "1 - 5 %", "> 5 %"
@@ -182,6 +207,11 @@ arma::mat unit_prices()
 arma::vec measure_numbers()
 {
     return arma::regspace<arma::vec>(1, kMeasures);
+}
+
+arma::vec infiltration_coefficients()
+{
+    return arma::vec{1e-8, 1e-6, 2.5e-6, 1.5e-6, 1e-5, 1e-5, 2.5e-4, 5e-4};
 }
 
 } // namespace dimensioning

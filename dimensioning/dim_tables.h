@@ -74,6 +74,13 @@ extern const char* const kAreaTypeNames[kAreaTypeItems];
 extern const char* const kSurfaceCategoryNames[kSurfaceCategories];
 extern const char* const kSlopeCategoryNames[kSlopeCategories];
 extern const char* const kStationNames[kStationItems];
+// The planned-measures list: item i is measure number i + 1.
+extern const char* const kMeasureItemNames[kMeasures];
+
+// The soil-permeability classes of the grid-based window: item 0 ("Mistní údaje") takes a
+// typed coefficient, item k (1..8) has element k - 1 of infiltration_coefficients().
+constexpr int kPermeabilityItems = 9;
+extern const char* const kPermeabilityNames[kPermeabilityItems];
 
 arma::mat runoff_coefficients();    // 12 x 3, surface category x slope category
 arma::vec green_factor_weights();   // 12, KMZI weight per surface category
@@ -85,5 +92,6 @@ arma::mat design_rainfall_depths(); // 22 x 17 [mm], p = 0.2; durations 5..120 m
 arma::mat measure_table(double volume_weight = kVolumeWeight);
 arma::mat unit_prices();            // 20 x 4 [Kč]
 arma::vec measure_numbers();        // 17: entry i holds i + 1
+arma::vec infiltration_coefficients(); // 8 [m/s], soil items 1..8 of the permeability list
 
 } // namespace dimensioning

@@ -43,28 +43,6 @@ const char* const kOwnDataLabel =
 const char* const kNoStation = "Zvolte nejbližší srážkoměrnou stanici.";
 const char* const kOutOfRange = "Zadaná hodnota je mimo uvažovaný rozsah.";
 
-// Counts the text events each watched field sends (and lets the window handle them).
-class TextEvents
-{
-public:
-    void watch(wxTextCtrl* f)
-    {
-        f->Bind(wxEVT_TEXT, [this, f](wxCommandEvent& e) {
-            ++count[f];
-            e.Skip();
-        });
-    }
-    int of(wxTextCtrl* f) const
-    {
-        auto it = count.find(f);
-        return it == count.end() ? 0 : it->second;
-    }
-    void reset() { count.clear(); }
-
-private:
-    std::map<wxTextCtrl*, int> count;
-};
-
 class DimenzTest : public WindowTest
 {
 protected:

@@ -200,12 +200,21 @@ TEST_F(MapCanvas, MapHandOverFitsTheClientWidth)
     img.SetRGB(wxRect(0, 0, 1000, 1400), 90, 90, 90);
     const wxSize client = c->GetClientSize();
     c->SetMapImage(img);
-    const double fit = 1.0 / (1000.0 / client.x);
-    EXPECT_EQ(c->fit_factor(), fit);
-    // The window reports the virtual size, never smaller than the client area.
+    // The scroll bars may come or go with the new virtual size (GTK adds them
+    // asynchronously, and a paint then takes the fit factor from the new width), so
+    // the client width at the hand-over is the one before or the one after.
     const wxSize now = c->GetClientSize();
-    EXPECT_EQ(c->GetVirtualSize(), wxSize(std::max(now.x, static_cast<int>(1000 * fit)),
-                                          std::max(now.y, static_cast<int>(1400 * fit))));
+    const auto expected_virtual = [&](int width) {
+        const double fit = 1.0 / (1000.0 / width);
+        // The window reports the virtual size, never smaller than the client area.
+        return wxSize(std::max(now.x, static_cast<int>(1000 * fit)), std::max(now.y, static_cast<int>(1400 * fit)));
+    };
+    const double fit = c->fit_factor();
+    EXPECT_TRUE(fit == 1.0 / (1000.0 / client.x) || fit == 1.0 / (1000.0 / now.x))
+        << fit << " for client widths " << client.x << " and " << now.x;
+    const wxSize virt = c->GetVirtualSize();
+    EXPECT_TRUE(virt == expected_virtual(client.x) || virt == expected_virtual(now.x))
+        << virt.x << "x" << virt.y << " for client widths " << client.x << " and " << now.x;
     EXPECT_EQ(c->zoom_step(), 3) << "the hand-over keeps the zoom step";
 }
 

@@ -362,4 +362,49 @@ bool drawn_at(const wxImage& screen, wxPoint at, const wxImage& picture, int sla
     return false;
 }
 
+
+// ---- grids (appended) -------------------------------------------------------
+
+bool edit_cell(wxGrid* grid, int row, int col, const wxString& text)
+{
+    if (!grid->IsThisEnabled() || !grid->IsEditable() || grid->IsReadOnly(row, col))
+        return false;
+    grid->SetGridCursor(row, col);
+    const wxString old = grid->GetCellValue(row, col);
+    grid->SetCellValue(row, col, text);
+    wxGridEvent ev(grid->GetId(), wxEVT_GRID_CELL_CHANGED, grid, row, col);
+    ev.SetString(old);
+    grid->ProcessWindowEvent(ev);
+    if (!ev.IsAllowed())
+        grid->SetCellValue(row, col, old); // a vetoed change is undone, as the grid does
+    return true;
+}
+
+// ---- check lists and text events (appended) ------------------------------------
+
+void check_item(wxCheckListBox* list, unsigned item, bool value)
+{
+    list->Check(item, value);
+    wxCommandEvent ev(wxEVT_CHECKLISTBOX, list->GetId());
+    ev.SetEventObject(list);
+    ev.SetInt(static_cast<int>(item));
+    list->ProcessWindowEvent(ev);
+}
+
+void TextEvents::watch(wxTextCtrl* field)
+{
+    field->Bind(wxEVT_TEXT, [this, field](wxCommandEvent& e) {
+        ++count[field];
+        e.Skip();
+    });
+}
+
+int TextEvents::of(wxTextCtrl* field) const
+{
+    auto it = count.find(field);
+    return it == count.end() ? 0 : it->second;
+}
+
+void TextEvents::reset() { count.clear(); }
+
 } // namespace th

@@ -6,16 +6,19 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
 #include <wx/app.h>
 #include <wx/button.h>
 #include <wx/checkbox.h>
+#include <wx/checklst.h>
 #include <wx/choice.h>
 #include <wx/colour.h>
 #include <wx/dialog.h>
 #include <wx/frame.h>
+#include <wx/grid.h>
 #include <wx/image.h>
 #include <wx/log.h>
 #include <wx/modalhook.h>
@@ -170,5 +173,34 @@ protected:
 // within `slack` pixels of `at` (a button's frame shifts its picture a little):
 // at least 95 % of the pixels within 6 per channel.
 bool drawn_at(const wxImage& screen, wxPoint at, const wxImage& picture, int slack = 12);
+
+// ---- grids (appended) -------------------------------------------------------
+
+// A committed edit of a grid cell, as the user makes it: the cursor moves to the cell,
+// the cell takes the text and the grid sends wxEVT_GRID_CELL_CHANGED with the cell's
+// position and its old value in the event's string (a handler that vetoes the event gets
+// the old value back into the cell). A user cannot edit a disabled grid,
+// a grid with editing switched off or a read-only cell: then nothing happens and the
+// result is false.
+bool edit_cell(wxGrid* grid, int row, int col, const wxString& text);
+
+// ---- check lists and text events (appended) ------------------------------------
+
+// A click on the check box of an item of a check list: the item's check state changes
+// and the list sends wxEVT_CHECKLISTBOX with the item's index.
+void check_item(wxCheckListBox* list, unsigned item, bool value);
+
+// Counts the text events each watched field sends (the window still handles them): a
+// chain of handlers that set texts shows up as its count of events.
+class TextEvents
+{
+public:
+    void watch(wxTextCtrl* field);
+    int of(wxTextCtrl* field) const;
+    void reset();
+
+private:
+    std::map<wxTextCtrl*, int> count;
+};
 
 } // namespace th
