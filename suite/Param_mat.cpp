@@ -76,12 +76,11 @@ Param_mat::Param_mat(wxWindow* parent, wxWindowID, const wxPoint&, const wxSize&
                                  ID_STATICTEXT5, ID_STATICTEXT6, ID_STATICTEXT7, ID_STATICTEXT8,
                                  ID_STATICTEXT9, ID_STATICTEXT10, ID_STATICTEXT11};
     auto nadpis = [&](int q) {
-        auto* t = new wxStaticText(this, id_nadpisu[q], tr(NADPISY_OTAZEK[q].text), wxPoint(NADPISY_OTAZEK[q].x, 15),
-                                   wxDefaultSize, 0, numbered("ID_STATICTEXT", q + 1));
         const bool arial = q >= 3 && q <= 8; // StaticText4 to StaticText9
-        t->SetFont(wxFont(8, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL, false,
-                          arial ? wxASCII_STR("Arial") : wxString(), wxFONTENCODING_DEFAULT));
-        *nadpisy[q] = t;
+        *nadpisy[q] = popisek(this, id_nadpisu[q], tr(NADPISY_OTAZEK[q].text), wxPoint(NADPISY_OTAZEK[q].x, 15),
+                              wxFont(8, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL, false,
+                                     arial ? wxASCII_STR("Arial") : wxString(), wxFONTENCODING_DEFAULT),
+                              numbered("ID_STATICTEXT", q + 1));
     };
     nadpis(0);
     StaticLine1 = delici_cara(this, ID_STATICLINE1, wxPoint(10, 10), wxSize(1518, -1), wxASCII_STR("ID_STATICLINE1"));

@@ -82,9 +82,8 @@ SetPatMat::SetPatMat(arma::mat param, arma::mat default_Param_, wxWindow* parent
     Button5 = button(ID_BUTTON5, 5, "NE", wxPoint(1000, 300), wxSize(150, 80));
     Button5->SetFont(swiss(36, wxFONTWEIGHT_BOLD));
 
-    StaticText1 = new wxStaticText(this, ID_STATICTEXT1, tr("Opravdu si přejete měnit \nnastavení preferencí?"),
-                                   wxPoint(184, 224), wxDefaultSize, 0, wxASCII_STR("ID_STATICTEXT1"));
-    StaticText1->SetFont(swiss(36, wxFONTWEIGHT_BOLD));
+    StaticText1 = popisek(this, ID_STATICTEXT1, tr("Opravdu si přejete měnit \nnastavení preferencí?"),
+                          wxPoint(184, 224), swiss(36, wxFONTWEIGHT_BOLD), wxASCII_STR("ID_STATICTEXT1"));
 
     wxStaticText** nadpisy[11] = {&StaticText2, &StaticText3, &StaticText4,  &StaticText5,
                                   &StaticText6, &StaticText7, &StaticText8,  &StaticText9,
@@ -92,12 +91,9 @@ SetPatMat::SetPatMat(arma::mat param, arma::mat default_Param_, wxWindow* parent
     const long id_nadpisu[11] = {ID_STATICTEXT2, ID_STATICTEXT3, ID_STATICTEXT4,  ID_STATICTEXT5,
                                  ID_STATICTEXT6, ID_STATICTEXT7, ID_STATICTEXT8,  ID_STATICTEXT9,
                                  ID_STATICTEXT10, ID_STATICTEXT11, ID_STATICTEXT12};
-    for (int q = 0; q < 11; ++q) {
-        auto* t = new wxStaticText(this, id_nadpisu[q], tr(NADPISY_OTAZEK[q].text), wxPoint(NADPISY_OTAZEK[q].x, 15),
-                                   wxDefaultSize, 0, numbered("ID_STATICTEXT", q + 2));
-        t->SetFont(swiss(8, wxFONTWEIGHT_NORMAL));
-        *nadpisy[q] = t;
-    }
+    for (int q = 0; q < 11; ++q)
+        *nadpisy[q] = popisek(this, id_nadpisu[q], tr(NADPISY_OTAZEK[q].text), wxPoint(NADPISY_OTAZEK[q].x, 15),
+                              swiss(8, wxFONTWEIGHT_NORMAL), numbered("ID_STATICTEXT", q + 2));
 
     StaticLine1 = delici_cara(this, ID_STATICLINE1, wxPoint(10, 10), wxSize(1518, -1), wxASCII_STR("ID_STATICLINE1"));
     wxStaticLine** cary[13] = {&StaticLine2,  &StaticLine3,  &StaticLine4,  &StaticLine5, &StaticLine6,

@@ -4,6 +4,7 @@
 #include "opatreni.h"
 #include "text.h"
 
+#include <wx/dcmemory.h>
 #include <wx/msgdlg.h>
 
 wxGrid* vytvor_mrizku(wxWindow* parent, long id, const wxFont& font, bool tazeni)
@@ -55,6 +56,23 @@ void zkontroluj_mrizku(wxGrid* grid, const std::function<wxString(int, int)>& vr
             wxMessageBox(zprava_rozsahu(k), wxASCII_STR("Message"), wxOK | wxCENTRE);
             grid->SetCellValue(r, c, vraceny(r, c));
         }
+}
+
+wxStaticText* popisek(wxWindow* parent, long id, const wxString& text, const wxPoint& pos, const wxFont& font,
+                      const wxString& name)
+{
+    auto* t = new wxStaticText(parent, id, text, pos, wxDefaultSize, 0, name);
+    t->SetFont(font);
+    // wxGTK measures a label that is not on screen yet with the style it had when it
+    // was made, so the size taken for the default font would clip a larger one: the
+    // text is measured in its font here.
+    wxBitmap b(1, 1);
+    wxMemoryDC dc(b);
+    dc.SetFont(font);
+    const wxSize rozmer = dc.GetMultiLineTextExtent(text);
+    t->SetSize(rozmer);
+    t->SetMinSize(rozmer);
+    return t;
 }
 
 wxStaticLine* delici_cara(wxWindow* parent, long id, const wxPoint& pos, const wxSize& size, const wxString& name)

@@ -5,6 +5,7 @@
 #include <functional>
 #include <wx/grid.h>
 #include <wx/statline.h>
+#include <wx/stattext.h>
 
 // The grid at (10, 80), 1517 x 554: 17 x 38 cells of 32 x 22 under a column-label row
 // of 180 (labels written upright) beside a row-label column of 300, editable, with
@@ -20,6 +21,10 @@ void popis_mrizku(wxGrid* grid, const char* const radky[17], const char* const s
 // The range check after a change of any cell: every cell, row by row, whose integer
 // value is below 0 or above 5 gets its message box and then the text `vraceny(r, c)`.
 void zkontroluj_mrizku(wxGrid* grid, const std::function<wxString(int, int)>& vraceny);
+
+// A label at `pos` in `font`, sized to fit its text in that font.
+wxStaticText* popisek(wxWindow* parent, long id, const wxString& text, const wxPoint& pos, const wxFont& font,
+                      const wxString& name);
 
 // A separator line drawn in the shape its size gives: across when only its width is
 // given, upright when only its height is given (a GTK separator draws one line through

@@ -10,6 +10,7 @@
 #include "text.h"
 
 #include <wx/dir.h>
+#include <cstdlib>
 #include <wx/settings.h>
 
 #include <sstream>
@@ -87,6 +88,8 @@ TEST_F(EditorTest, BuiltBehindTheQuestion)
     EXPECT_EQ(s8(dlg.StaticText1->GetLabel()), "Opravdu si přejete měnit \nnastavení preferencí?");
     EXPECT_EQ(dlg.StaticText1->GetPosition(), wxPoint(184, 224));
     EXPECT_EQ(dlg.StaticText1->GetFont().GetPointSize(), 36);
+    EXPECT_GT(dlg.StaticText1->GetSize().x, 500);
+    EXPECT_GT(dlg.StaticText1->GetSize().y, 80);
     EXPECT_TRUE(dlg.StaticText1->IsShown());
     struct B {
         wxButton* b;
@@ -501,6 +504,25 @@ TEST_F(EditorTest, AFailedSaveIsReportedAndLeavesNothingBehind)
     wxDir::GetAllFiles(tmp.path(), &all, wxEmptyString, wxDIR_FILES | wxDIR_DIRS | wxDIR_HIDDEN);
     EXPECT_EQ(all.size(), 0u) << (all.empty() ? "" : s8(all[0]));
     EXPECT_TRUE(wxDirExists(target));
+}
+
+// With TARVELLA_SCREENSHOT_DIR set, the editor is saved as a picture for a person to
+// look at: at the question and while editing.
+TEST_F(EditorTest, Screenshot)
+{
+    const char* dir = std::getenv("TARVELLA_SCREENSHOT_DIR");
+    if (!dir)
+        GTEST_SKIP() << "set TARVELLA_SCREENSHOT_DIR to save screenshots";
+    const wxString out = wxString::FromUTF8(dir);
+    run(def, [&](SetPatMat& e) {
+        pump_for(300);
+        capture(&e).SaveFile(out + wxASCII_STR("/editor_question.png"), wxBITMAP_TYPE_PNG);
+        click(e.Button4);
+        edit_cell(e.Grid1, 2, 2, wxASCII_STR("5"));
+        pump_for(300);
+        capture(&e).SaveFile(out + wxASCII_STR("/editor_grid.png"), wxBITMAP_TYPE_PNG);
+        click(e.Button2);
+    });
 }
 
 } // namespace
