@@ -487,23 +487,40 @@ TEST_F(EditorTest, SaveAndLoadRoundTripExactly)
 
 TEST_F(EditorTest, AFailedSaveIsReportedAndLeavesNothingBehind)
 {
-    // the chosen name is a folder: the file cannot be written there
-    const wxString target = tmp.sub("matice.txt");
-    make_dirs(target);
-    const arma::mat out = run(def, [&](SetPatMat& e) {
-        click(e.Button4);
-        dialogs().answer_file(target);
-        click(e.Button7);
-        ASSERT_EQ(dialogs().messages().size(), 1u);
-        EXPECT_EQ(dialogs().messages()[0], "Matici preferencí se nepodařilo uložit do souboru \"" + s8(target) + "\".");
-        EXPECT_EQ(dialogs().shown.back().caption_utf8(), "Message");
-        e.Close();
-    });
-    EXPECT_TRUE(same(out, def)) << "the values taken for the save";
+    // a name that is a folder, and a folder that cannot be written (root writes to a
+    // read-only folder anyway: then the process file system stands in)
+    const wxString taken = tmp.sub("matice.txt");
+    make_dirs(taken);
+    const wxString locked = tmp.sub("zamceno");
+    make_dirs(locked);
+    chmod(locked.utf8_str(), 0555);
+    const wxString unwritable = geteuid() == 0 ? wxString(wxASCII_STR("/proc/matice.txt"))
+                                               : locked + wxASCII_STR("/matice.txt");
+    for (const wxString& target : {taken, unwritable}) {
+        SCOPED_TRACE(s8(target));
+        dialogs().reset();
+        const arma::mat out = run(def, [&](SetPatMat& e) {
+            click(e.Button4);
+            dialogs().answer_file(target);
+            click(e.Button7);
+            ASSERT_EQ(dialogs().messages().size(), 1u);
+            EXPECT_EQ(dialogs().messages()[0],
+                      "Matici preferencí se nepodařilo uložit do souboru \"" + s8(target) + "\".");
+            EXPECT_EQ(dialogs().shown.back().caption_utf8(), "Message");
+            e.Close();
+        });
+        EXPECT_TRUE(same(out, def)) << "the values taken for the save";
+        EXPECT_FALSE(wxFileExists(target));
+    }
+    // nothing half-written beside either target
     wxArrayString all;
     wxDir::GetAllFiles(tmp.path(), &all, wxEmptyString, wxDIR_FILES | wxDIR_DIRS | wxDIR_HIDDEN);
     EXPECT_EQ(all.size(), 0u) << (all.empty() ? "" : s8(all[0]));
-    EXPECT_TRUE(wxDirExists(target));
+    wxArrayString proc;
+    wxDir::GetAllFiles(wxASCII_STR("/proc"), &proc, wxASCII_STR("matice.txt*"), wxDIR_FILES | wxDIR_HIDDEN);
+    EXPECT_EQ(proc.size(), 0u);
+    EXPECT_TRUE(wxDirExists(taken));
+    chmod(locked.utf8_str(), 0755);
 }
 
 // With TARVELLA_SCREENSHOT_DIR set, the editor is saved as a picture for a person to
