@@ -1,7 +1,10 @@
 #include "Vyber.h"
 
+#include "Dimenz.h"
+#include "SetPatMat.h"
 #include "documents.h"
 #include "kept_dialogs.h"
+#include "matice_preferenci.h"
 #include "opatreni.h"
 #include "pictures.h"
 #include "text.h"
@@ -258,8 +261,7 @@ Vyber::Vyber(wxWindow* parent, wxWindowID, const wxPoint&, const wxSize&)
     // 7. The catalogue folder dialog, kept for the window's life (deleted with it).
     DirDialog1 = make_kept_dir_dialog(tr("Zvolte složku s katalogem opatření HDV"));
 
-    // 8. Handlers. Button12 and "Změna parametrů" are bound where the preference
-    // matrix is edited and the dimensioning window is opened.
+    // 8. Handlers.
     for (int k : {6, 7, 8, 5, 11, 10, 9, 1, 2, 3, 4})
         Bind(wxEVT_CHOICE, &Vyber::OnChoiceSelect, this, id_voleb[k - 1]);
     void (Vyber::*napovedy[11])(wxCommandEvent&) = {
@@ -277,7 +279,9 @@ Vyber::Vyber(wxWindow* parent, wxWindowID, const wxPoint&, const wxSize&)
         &Vyber::OnBitmapButton16Click, &Vyber::OnBitmapButton17Click};
     for (int k = 0; k < 17; ++k)
         Bind(wxEVT_BUTTON, dokumenty[k], this, grid.buttons()[k]->GetId());
+    Bind(wxEVT_BUTTON, &Vyber::OnButton12Click, this, ID_BUTTON12);
     Bind(wxEVT_MENU, &Vyber::OnMenuItem3Selected, this, Info_Param);
+    Bind(wxEVT_MENU, &Vyber::Zmena_parametru, this, Zmen_Param);
     Bind(wxEVT_MENU, &Vyber::MenuOProgramu, this, ID_MENUITEM1);
 
     // 9. The data: preference matrices, scores, pictograms and names in catalogue order.
@@ -374,3 +378,38 @@ void Vyber::OnBitmapButton17Click(wxCommandEvent&) { zobraz_opatreni(16); }
 void Vyber::OnMenuItem3Selected(wxCommandEvent&) { napoveda(NAPOVEDA_MATICE, NAPOVEDA_K_POLOZCE); }
 
 void Vyber::MenuOProgramu(wxCommandEvent&) { napoveda(NAPOVEDA_MODULU, NAPOVEDA_MODULU_TITULEK); }
+
+void Vyber::Zmena_parametru(wxCommandEvent&)
+{
+    SetPatMat editor(ParamMat, Default_Mat, this, wxID_ANY, wxDefaultPosition, wxDefaultSize);
+    editor.ShowModal();
+    // Whichever way the editor closed, its result is the new matrix, provided it still
+    // has 17 x 38 finite values for the scoring to read. The scores are not refreshed:
+    // the next answer scores with the new matrix.
+    if (je_pouzitelna_matice(editor.NewParMat))
+        ParamMat = editor.NewParMat;
+}
+
+void Vyber::OnButton12Click(wxCommandEvent&)
+{
+    Dimenz* okno = new Dimenz(nullptr, 1);
+    const int typ = Choice2->GetSelection();
+    if (typ >= 0 && typ < 5) {
+        okno->Choice1->SetSelection(typ);
+        wxChoice* const kategorie[7] = {okno->Kategorie_1, okno->Kategorie_2, okno->Kategorie_3, okno->Kategorie_4,
+                                        okno->Kategorie_5, okno->Kategorie_6, okno->Kategorie_7};
+        const int predvolene[7] = {0, 1, 9, 8, 6, 10, 3};
+        for (int k = 0; k < 7; ++k)
+            kategorie[k]->SetSelection(predvolene[k]);
+    }
+    const int sklon = Choice6->GetSelection();
+    if (sklon >= 0 && sklon < 2) {
+        wxChoice* const sklony[7] = {okno->Sklon_1, okno->Sklon_2, okno->Sklon_3, okno->Sklon_4,
+                                     okno->Sklon_5, okno->Sklon_6, okno->Sklon_7};
+        for (wxChoice* s : sklony)
+            s->SetSelection(sklon + 1);
+    }
+    // Selections set from here send no events: the window applies its type itself.
+    okno->nastav_def_ketegorie();
+    okno->Show(true);
+}

@@ -234,7 +234,9 @@ private:
     void OnBitmapButton15Click(wxCommandEvent& event);
     void OnBitmapButton16Click(wxCommandEvent& event);
     void OnBitmapButton17Click(wxCommandEvent& event);
+    void OnButton12Click(wxCommandEvent& event);
     void OnMenuItem3Selected(wxCommandEvent& event);
+    void Zmena_parametru(wxCommandEvent& event);
     void MenuOProgramu(wxCommandEvent& event);
 
     RankedGrid grid;

@@ -1,0 +1,334 @@
+#include "matice_preferenci.h"
+
+#include "numfmt.h"
+#include "numparse.h"
+#include "opatreni.h"
+#include "table_io.h"
+#include "text.h"
+
+#include <cerrno>
+#include <charconv>
+#include <cstdio>
+#include <fcntl.h>
+#include <fstream>
+#include <locale>
+#include <sstream>
+#include <sys/stat.h>
+#include <unistd.h>
+
+// ---- cells ----------------------------------------------------------------
+
+wxString text_bunky(double hodnota) { return fmt_fixed(hodnota, 0); }
+
+int hodnota_bunky(const wxString& text) { return c_atoi(text); }
+
+RozsahBunky kontrola_bunky(const wxString& text)
+{
+    const int v = hodnota_bunky(text);
+    if (v < 0)
+        return RozsahBunky::Pod_nulou;
+    if (v > 5)
+        return RozsahBunky::Nad_pet;
+    return RozsahBunky::V_poradku;
+}
+
+wxString zprava_rozsahu(RozsahBunky r)
+{
+    switch (r) {
+    case RozsahBunky::Pod_nulou:
+        return utf8("zadaná hodnota musí být v rozsahu 0");
+    case RozsahBunky::Nad_pet:
+        return utf8("zadaná hodnota musí být v rozsahu 5");
+    case RozsahBunky::V_poradku:
+        break;
+    }
+    return wxString();
+}
+
+ObsahMrizky::ObsahMrizky(int radku, int sloupcu)
+    : n_radku(radku), n_sloupcu(sloupcu), texty(static_cast<size_t>(radku) * sloupcu),
+      hodnoty(static_cast<size_t>(radku) * sloupcu, 0.0)
+{
+}
+
+wxString ObsahMrizky::vypln(int r, int c, double hodnota)
+{
+    const size_t i = static_cast<size_t>(r) * n_sloupcu + c;
+    texty.at(i) = text_bunky(hodnota);
+    hodnoty.at(i) = hodnota;
+    return texty[i];
+}
+
+double ObsahMrizky::hodnota(int r, int c, const wxString& text) const
+{
+    const size_t i = static_cast<size_t>(r) * n_sloupcu + c;
+    if (i < texty.size() && text == texty[i])
+        return hodnoty[i];
+    return hodnota_bunky(text);
+}
+
+// ---- the matrix -----------------------------------------------------------
+
+bool je_pouzitelna_matice(const arma::mat& m)
+{
+    return m.n_rows >= static_cast<arma::uword>(POCET_OPATRENI) &&
+           m.n_cols >= static_cast<arma::uword>(POCET_MOZNOSTI) && m.is_finite();
+}
+
+arma::mat doplnena_matice(const arma::mat& m)
+{
+    if (m.n_rows >= static_cast<arma::uword>(POCET_OPATRENI) &&
+        m.n_cols >= static_cast<arma::uword>(POCET_MOZNOSTI))
+        return m;
+    arma::mat d(std::max<arma::uword>(m.n_rows, POCET_OPATRENI), std::max<arma::uword>(m.n_cols, POCET_MOZNOSTI),
+                arma::fill::zeros);
+    if (!m.is_empty())
+        d.submat(0, 0, m.n_rows - 1, m.n_cols - 1) = m;
+    return d;
+}
+
+// ---- files ----------------------------------------------------------------
+
+namespace {
+
+// How the matrix library's format detection sees a file (it looks at the first
+// 4096 bytes; its own headers come first).
+enum class Druh { Prazdny, Hlavicka, Binarni, Text };
+
+struct Soubor {
+    bool otevren = false;
+    std::string obsah;
+};
+
+Soubor precti(const wxString& cesta)
+{
+    Soubor s;
+    const std::string name = to_utf8(cesta);
+    struct stat st;
+    if (name.empty() || stat(name.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
+        return s;
+    std::ifstream f(name, std::ios::binary);
+    if (!f)
+        return s;
+    std::ostringstream ss;
+    ss << f.rdbuf();
+    s.otevren = !f.bad();
+    s.obsah = ss.str();
+    return s;
+}
+
+bool je_mezera(char ch) { return ch == ' ' || ch == '\t' || ch == '\n' || ch == '\r' || ch == '\v' || ch == '\f'; }
+
+Druh druh(const std::string& obsah, char& oddelovac)
+{
+    oddelovac = 0;
+    bool jen_mezery = true;
+    for (char ch : obsah)
+        if (!je_mezera(ch)) {
+            jen_mezery = false;
+            break;
+        }
+    if (jen_mezery)
+        return Druh::Prazdny;
+    if (obsah.compare(0, 12, "ARMA_MAT_TXT") == 0 || obsah.compare(0, 12, "ARMA_MAT_BIN") == 0 ||
+        obsah.compare(0, 2, "P5") == 0)
+        return Druh::Hlavicka;
+    const size_t n = std::min<size_t>(obsah.size(), 4096);
+    bool zavorka = false, carka = false, strednik = false;
+    for (size_t i = 0; i < n; ++i) {
+        const unsigned char v = static_cast<unsigned char>(obsah[i]);
+        if (v <= 8 || v >= 123)
+            return Druh::Binarni;
+        zavorka = zavorka || v == '(' || v == ')';
+        strednik = strednik || v == ';';
+        carka = carka || v == ',';
+    }
+    if (strednik && !zavorka)
+        oddelovac = ';';
+    else if (carka && !zavorka)
+        oddelovac = ',';
+    return Druh::Text;
+}
+
+// A whole token is one number (a leading '+' allowed; "nan" and "inf" are numbers
+// here and fail the range check later).
+bool je_cislo(std::string t)
+{
+    if (!t.empty() && t[0] == '+')
+        t.erase(0, 1);
+    if (t.empty())
+        return false;
+    double v = 0;
+    const char* end = t.data() + t.size();
+    const auto r = std::from_chars(t.data(), end, v);
+    return r.ec == std::errc() && r.ptr == end;
+}
+
+std::string orez(const std::string& s)
+{
+    size_t a = 0, b = s.size();
+    while (a < b && je_mezera(s[a]))
+        ++a;
+    while (b > a && je_mezera(s[b - 1]))
+        --b;
+    return s.substr(a, b - a);
+}
+
+// Whether a text file holds numbers only: blank-separated, or in fields separated by
+// `oddelovac` (the separator the library would split at).
+bool jen_cisla(const std::string& obsah, char oddelovac)
+{
+    std::istringstream radky(obsah);
+    std::string radek;
+    while (std::getline(radky, radek)) {
+        if (oddelovac == 0) {
+            std::istringstream slova(radek);
+            std::string slovo;
+            while (slova >> slovo)
+                if (!je_cislo(slovo))
+                    return false;
+        } else {
+            if (orez(radek).empty())
+                continue;
+            std::istringstream pole(radek);
+            std::string p;
+            while (std::getline(pole, p, oddelovac))
+                if (!je_cislo(orez(p)))
+                    return false;
+            if (orez(radek).back() == oddelovac)
+                return false; // an empty last field
+        }
+    }
+    return true;
+}
+
+std::string text_hodnoty(double v)
+{
+    std::ostringstream s;
+    s.imbue(std::locale::classic());
+    s << v;
+    return s.str();
+}
+
+} // namespace
+
+NactenaMatice nacti_matici_preferenci(const wxString& cesta)
+{
+    NactenaMatice n;
+    const Soubor s = precti(cesta);
+    if (!s.otevren) {
+        n.vysledek = VysledekNacteni::Nenacteno;
+        return n;
+    }
+    char oddelovac = 0;
+    switch (druh(s.obsah, oddelovac)) {
+    case Druh::Prazdny:
+        n.vysledek = VysledekNacteni::Prazdny;
+        return n;
+    case Druh::Binarni:
+        // Raw binary data reads as one column: never a preference matrix.
+        n.vysledek = VysledekNacteni::Nenacteno;
+        return n;
+    case Druh::Text:
+        if (!jen_cisla(s.obsah, oddelovac)) {
+            n.vysledek = VysledekNacteni::Neni_cislo;
+            return n;
+        }
+        break;
+    case Druh::Hlavicka:
+        break;
+    }
+
+    arma::mat m;
+    if (!load_table(m, cesta) || m.is_empty()) {
+        n.vysledek = VysledekNacteni::Nenacteno;
+        return n;
+    }
+    if (m.n_rows < static_cast<arma::uword>(POCET_OPATRENI) || m.n_cols < static_cast<arma::uword>(POCET_MOZNOSTI)) {
+        n.vysledek = VysledekNacteni::Mala;
+        n.radek = m.n_rows;
+        n.sloupec = m.n_cols;
+        return n;
+    }
+    for (arma::uword r = 0; r < m.n_rows; ++r)
+        for (arma::uword c = 0; c < m.n_cols; ++c) {
+            const double v = m.at(r, c);
+            if (!std::isfinite(v) || v < 0.0 || v > 5.0) {
+                n.vysledek = VysledekNacteni::Mimo_rozsah;
+                n.radek = r;
+                n.sloupec = c;
+                n.hodnota = v;
+                return n;
+            }
+        }
+    n.vysledek = VysledekNacteni::Nacteno;
+    n.matice = std::move(m);
+    return n;
+}
+
+wxString zprava_nacteni(const wxString& cesta, const NactenaMatice& n)
+{
+    const wxString soubor = utf8("Soubor \"") + cesta + utf8("\" ");
+    const wxString beze_zmeny = utf8(" Matice preferencí zůstala beze změny.");
+    switch (n.vysledek) {
+    case VysledekNacteni::Nacteno:
+        return wxString();
+    case VysledekNacteni::Nenacteno:
+        return soubor + utf8("nelze načíst jako matici čísel (každý řádek musí mít stejný počet hodnot).") +
+               beze_zmeny;
+    case VysledekNacteni::Prazdny:
+        return soubor + utf8("je prázdný.") + beze_zmeny;
+    case VysledekNacteni::Neni_cislo:
+        return soubor + utf8("neobsahuje jen čísla (desetinná místa se oddělují tečkou).") + beze_zmeny;
+    case VysledekNacteni::Mala:
+        return soubor + utf8("obsahuje matici o ") + fmt_int(static_cast<int>(n.radek)) + utf8(" řádcích a ") +
+               fmt_int(static_cast<int>(n.sloupec)) +
+               utf8(" sloupcích; matice preferencí musí mít alespoň 17 řádků a 38 sloupců.") + beze_zmeny;
+    case VysledekNacteni::Mimo_rozsah:
+        return soubor + utf8("obsahuje na řádku ") + fmt_int(static_cast<int>(n.radek + 1)) + utf8(" ve sloupci ") +
+               fmt_int(static_cast<int>(n.sloupec + 1)) + utf8(" hodnotu ") + utf8(text_hodnoty(n.hodnota)) +
+               utf8("; hodnoty preferencí musí být čísla od 0 do 5.") + beze_zmeny;
+    }
+    return wxString();
+}
+
+bool uloz_matici_preferenci(const arma::mat& m, const wxString& cesta)
+{
+    const std::string name = to_utf8(cesta);
+    if (name.empty())
+        return false;
+    std::ostringstream text;
+    text.imbue(std::locale::classic());
+    if (!m.save(text, arma::raw_ascii))
+        return false;
+    const std::string obsah = text.str();
+
+    std::string docasny = name + ".tmp-XXXXXX";
+    const int fd = mkstemp(docasny.data());
+    if (fd < 0)
+        return false;
+    bool ok = true;
+    const mode_t maska = umask(0);
+    umask(maska);
+    ok = fchmod(fd, 0666 & ~maska) == 0;
+    size_t zapsano = 0;
+    while (ok && zapsano < obsah.size()) {
+        const ssize_t k = write(fd, obsah.data() + zapsano, obsah.size() - zapsano);
+        if (k < 0 && errno == EINTR)
+            continue;
+        ok = k > 0;
+        if (ok)
+            zapsano += static_cast<size_t>(k);
+    }
+    ok = fsync(fd) == 0 && ok;
+    ok = close(fd) == 0 && ok;
+    ok = ok && std::rename(docasny.c_str(), name.c_str()) == 0;
+    if (!ok)
+        unlink(docasny.c_str());
+    return ok;
+}
+
+wxString zprava_ulozeni(const wxString& cesta)
+{
+    return utf8("Matici preferencí se nepodařilo uložit do souboru \"") + cesta + utf8("\".");
+}
