@@ -369,14 +369,23 @@ bool edit_cell(wxGrid* grid, int row, int col, const wxString& text)
 {
     if (!grid->IsThisEnabled() || !grid->IsEditable() || grid->IsReadOnly(row, col))
         return false;
+    // The cell's own editor opens, takes the text and is left: the grid then sends its
+    // changing and changed events and undoes a vetoed change, as for a user's edit.
     grid->SetGridCursor(row, col);
-    const wxString old = grid->GetCellValue(row, col);
-    grid->SetCellValue(row, col, text);
-    wxGridEvent ev(grid->GetId(), wxEVT_GRID_CELL_CHANGED, grid, row, col);
-    ev.SetString(old);
-    grid->ProcessWindowEvent(ev);
-    if (!ev.IsAllowed())
-        grid->SetCellValue(row, col, old); // a vetoed change is undone, as the grid does
+    grid->EnableCellEditControl();
+    if (!grid->IsCellEditControlEnabled())
+        return false;
+    wxGridCellEditor* editor = grid->GetCellEditor(row, col);
+    auto* field = dynamic_cast<wxTextCtrl*>(editor->GetControl());
+    editor->DecRef();
+    if (!field) {
+        ADD_FAILURE() << "no text editor in cell " << row << "," << col;
+        grid->DisableCellEditControl();
+        return false;
+    }
+    field->SetValue(text);
+    // Leaving the cell (Enter, a click elsewhere) ends the edit and saves it.
+    grid->DisableCellEditControl();
     return true;
 }
 

@@ -177,11 +177,10 @@ bool drawn_at(const wxImage& screen, wxPoint at, const wxImage& picture, int sla
 // ---- grids (appended) -------------------------------------------------------
 
 // A committed edit of a grid cell, as the user makes it: the cursor moves to the cell,
-// the cell takes the text and the grid sends wxEVT_GRID_CELL_CHANGED with the cell's
-// position and its old value in the event's string (a handler that vetoes the event gets
-// the old value back into the cell). A user cannot edit a disabled grid,
-// a grid with editing switched off or a read-only cell: then nothing happens and the
-// result is false.
+// its editor opens, takes the text and is left, and the grid sends its changing and
+// changed events (a handler that vetoes the change gets the old value back into the
+// cell). A user cannot edit a disabled grid, a grid with editing switched off or a
+// read-only cell: then nothing happens and the result is false.
 bool edit_cell(wxGrid* grid, int row, int col, const wxString& text);
 
 // ---- check lists and text events (appended) ------------------------------------

@@ -2,7 +2,6 @@
 // "Použít nové nastavení" and the cell check.
 #include "Param_mat.h"
 #include "editor_support.h"
-#include "grid_edit.h"
 #include "harness.h"
 #include "text.h"
 

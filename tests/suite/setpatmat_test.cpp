@@ -3,7 +3,6 @@
 // "Load" and "Save".
 #include "SetPatMat.h"
 #include "editor_support.h"
-#include "grid_edit.h"
 #include "harness.h"
 #include "matice_preferenci.h"
 #include "opatreni.h"

@@ -4,7 +4,6 @@
 #include "SetPatMat.h"
 #include "Vyber.h"
 #include "editor_support.h"
-#include "grid_edit.h"
 #include "harness.h"
 #include "opatreni.h"
 #include "text.h"
