@@ -242,6 +242,24 @@ TEST_F(ZobrazTok, BeforeAnyPickOnlyTheBox)
     EXPECT_EQ(count(img, bluish) + count(img, dark), 0) << "nothing drawn";
 }
 
+// A selection in the hidden basin-code choice refills the HLGP_ID choice from that
+// basin's folder; a basin without a folder leaves it empty.
+TEST_F(ZobrazTok, BasinChoiceRefillsTheIdList)
+{
+    make_dirs(fx.path("101"));
+    write_text(fx.path("101/tok_101000007.txt"), "x");
+    write_text(fx.path("101/tok_101000003.txt"), "x");
+    start();
+    choose(f->Choice4, 0);
+    ASSERT_EQ(f->Choice5->GetCount(), 2u);
+    EXPECT_EQ(s8(f->Choice5->GetString(0)), "101000003");
+    EXPECT_EQ(s8(f->Choice5->GetString(1)), "101000007");
+    EXPECT_EQ(f->Choice5->GetSelection(), 0);
+    choose(f->Choice4, 1);
+    EXPECT_EQ(f->Choice5->GetCount(), 0u);
+    EXPECT_TRUE(dialogs().shown.empty());
+}
+
 // The user's road: a pick on the map, the limits, "Zobraz tok"; then a second request
 // with another segment length replaces the graph; the graph survives repaints and
 // follows a resize.
@@ -288,7 +306,12 @@ TEST_F(ZobrazTok, PickLimitsAndProfile)
     // A larger window: the graph is drawn again for the panel's new size.
     const wxSize before = graph_size();
     f->SetSize(f->GetSize() + wxSize(200, 120));
-    pump_for(100);
+    for (int i = 0; i < 50 && graph_size() == before; ++i)
+        pump_for(20);
+    for (wxSize last; last != graph_size();) { // until the layout has settled
+        last = graph_size();
+        pump_for(50);
+    }
     ASSERT_NE(graph_size(), before);
     expect_segments(graph(), thinned, {2}, graph_size());
 }
