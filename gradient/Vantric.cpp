@@ -1,10 +1,15 @@
 #include "Vantric.h"
 
 #include "datastore.h"
+#include "evaluation.h"
 #include "kept_dialogs.h"
+#include "numparse.h"
 #include "paths.h"
+#include "profile_graph.h"
 #include "text.h"
 
+#include <wx/dcbuffer.h>
+#include <wx/dcclient.h>
 #include <wx/dirdlg.h>
 #include <wx/filefn.h>
 #include <wx/log.h>
@@ -115,6 +120,9 @@ Vantric::Vantric(wxWindow* parent, wxWindowID)
     Panel_top_right = new wxPanel(this, ID_PANEL3, wxPoint(500, 200), wxSize(500, 500),
                                   wxTAB_TRAVERSAL | wxFULL_REPAINT_ON_RESIZE, wxASCII_STR("ID_PANEL3"));
     Panel_top_right->SetBackgroundColour(wxSystemSettings::GetColour(wxSYS_COLOUR_MENU));
+    // The graph is drawn by the panel itself at every repaint, so that it stays.
+    Panel_top_right->SetBackgroundStyle(wxBG_STYLE_PAINT);
+    Panel_top_right->Bind(wxEVT_PAINT, &Vantric::OnGrafPaint, this);
 
     // 4. The status bar.
     StatusBar1 = new wxStatusBar(this, ID_STATUSBAR1, 0, wxASCII_STR("ID_STATUSBAR1"));
@@ -142,6 +150,8 @@ Vantric::Vantric(wxWindow* parent, wxWindowID)
     DirDialog1 = make_kept_dir_dialog(tr("Zvolte složku, v níž je uméstěn datový sklad."));
 
     // 7. Handlers.
+    Bind(wxEVT_BUTTON, &Vantric::OnUkaz_zmenuClick, this, ID_BUTTON2);
+    Bind(wxEVT_CHOICE, &Vantric::OnSkupinaVTSelect, this, ID_CHOICE4);
     Bind(wxEVT_MENU, &Vantric::O_Databazi, this, ID_MENUITEM1);
     Bind(wxEVT_MENU, &Vantric::OnAboutSelected, this, idMenuAbout);
     Bind(wxEVT_MENU, &Vantric::OnO_ProjektuSelected, this, idMenuO_projektu);
@@ -225,3 +235,157 @@ void Vantric::OnO_ProjektuSelected(wxCommandEvent&)
                     "vyhlášky č. 178/2012."),
                  tr("O projektu..."), wxOK | wxCENTRE);
 }
+
+// ---- "Zobraz tok" -----------------------------------------------------------
+
+void Vantric::OnUkaz_zmenuClick(wxCommandEvent&)
+{
+    try {
+        Zobraz_tok();
+    } catch (...) {
+        // A request never ends the program; what it could not do stays undone.
+    }
+}
+
+void Vantric::Zobraz_tok()
+{
+    const wxString path = bitmap->SelectedRiverPath;
+    if (path == wxASCII_STR("NA")) {
+        wxMessageBox(utf8("Neni vybran zadny tok."), utf8("Message"), wxOK | wxCENTRE);
+        return;
+    }
+    // The last click found no watercourse: there is no file to read.
+    if (path == utf8("Nepodarilo se najit")) {
+        TextCtrl1->AppendText(evaluation::line_notice());
+        Graf_smaz();
+        return;
+    }
+
+    const datastore::LineName name = datastore::parse_line_name(path);
+    Choice4->SetStringSelection(name.basin_code);
+    SeznamHLGP_ID_v_Umori();
+    Choice5->SetStringSelection(name.hlgp_text);
+
+    Info_o_HLGP_ID(name.hlgp_text);
+
+    arma::mat line = nacti_linii(path);
+    if (line.is_empty()) {
+        Graf_smaz();
+        return;
+    }
+    line = Transformace(line);
+    if (line.n_rows == 0) {
+        TextCtrl1->AppendText(evaluation::line_notice());
+        Graf_smaz();
+        return;
+    }
+    Graf_vyska(line);
+    Hodnoceni_Useku(line);
+    Panel_top_right->Update();
+}
+
+void Vantric::Info_o_HLGP_ID(wxString HLGP_ID)
+{
+    const evaluation::Record r = evaluation::find_record(Databaze, c_atoi(HLGP_ID));
+    if (r.found) {
+        TextCtrl1->ChangeValue(r.text);
+        Qa_zvoleny_tok = r.qa;
+    } else {
+        // Neither the previous stretch's record nor its Qa belongs to this one.
+        TextCtrl1->ChangeValue(evaluation::no_record_notice(HLGP_ID));
+        Qa_zvoleny_tok = 0;
+    }
+}
+
+arma::mat Vantric::nacti_linii(wxString path)
+{
+    arma::mat line;
+    if (!evaluation::load_line(path, line))
+        TextCtrl1->AppendText(evaluation::line_notice());
+    return line;
+}
+
+arma::mat Vantric::Transformace(arma::mat line) { return evaluation::thin_line(std::move(line), Choice1->GetSelection()); }
+
+void Vantric::Graf_vyska(arma::mat Linie_Sklonu)
+{
+    Graf_linie = std::move(Linie_Sklonu);
+    Graf_useky.clear();
+    Panel_top_right->Refresh();
+}
+
+void Vantric::Graf_Osy_XY(wxDC& dc, const arma::mat& Linie_Sklonu)
+{
+    profile::draw_axes(dc, Linie_Sklonu, Panel_top_right->GetSize());
+}
+
+void Vantric::Hodnoceni_Useku(arma::mat line)
+{
+    evaluation::head_and_power(line, Qa_zvoleny_tok);
+    const evaluation::Limits limits =
+        evaluation::read_limits(Min_Qa->GetStringSelection(), Min_spad->GetStringSelection(), Min_spad->GetSelection(),
+                                Min_HydroPotenc->GetStringSelection(), Min_HydroPotenc->GetSelection());
+    const evaluation::Judgement j = evaluation::judge(line, Qa_zvoleny_tok, limits);
+    if (!j.text.empty())
+        TextCtrl1->AppendText(j.text);
+    Graf_useky = j.green;
+    Panel_top_right->Refresh();
+}
+
+void Vantric::Graf_smaz()
+{
+    Graf_linie.reset();
+    Graf_useky.clear();
+    Panel_top_right->Refresh();
+}
+
+void Vantric::OnGrafPaint(wxPaintEvent&)
+{
+    wxAutoBufferedPaintDC dc(Panel_top_right);
+    try {
+        const wxSize size = Panel_top_right->GetSize();
+        profile::clear(dc, Panel_top_right->GetBackgroundColour());
+        if (!profile::drawable(Graf_linie))
+            return;
+        Graf_Osy_XY(dc, Graf_linie);
+        profile::draw_profile(dc, Graf_linie, size);
+        profile::draw_segments(dc, Graf_linie, Graf_useky, size);
+    } catch (...) {
+    }
+}
+
+void Vantric::SeznamHLGP_ID_v_Umori()
+{
+    wxArrayString ids;
+    if (!myDIRPath.empty()) {
+        const int sel = Choice4->GetSelection();
+        const wxString code = sel == wxNOT_FOUND ? wxString() : Choice4->GetString(static_cast<unsigned>(sel));
+        const wxString folder = code.empty() ? myDIRPath : datastore::basin_folder(myDIRPath, code);
+        for (const wxString& f : list_files(folder))
+            ids.Add(datastore::parse_line_name(f).hlgp_text);
+    }
+    Choice5->Clear();
+    if (!ids.empty()) {
+        Choice5->Append(ids);
+        Choice5->SetSelection(0);
+    }
+}
+
+void Vantric::OnSkupinaVTSelect(wxCommandEvent&)
+{
+    try {
+        SeznamHLGP_ID_v_Umori();
+    } catch (...) {
+    }
+}
+
+void Vantric::Graf_poloha(arma::mat)
+{
+    wxClientDC dc(bitmap);
+    dc.SetPen(wxPen(wxColour(0, 255, 0), 5, wxPENSTYLE_SOLID));
+    dc.DrawLine(0, 0, 300, 300);
+}
+
+void Vantric::Nactidata(wxString) {}
+
+int Vantric::Pocet_radku(wxString FilePath) { return evaluation::count_text_lines(FilePath); }

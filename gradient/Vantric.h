@@ -17,6 +17,8 @@
 #include <wx/statusbr.h>
 #include <wx/textctrl.h>
 
+#include <vector>
+
 class Vantric : public wxFrame
 {
 public:
@@ -86,7 +88,33 @@ public:
     wxString myMapPath;
     MyBufferedBitmap* bitmap;
 
+    // The "Zobraz tok" road.
+    void Info_o_HLGP_ID(wxString HLGP_ID);
+    arma::mat nacti_linii(wxString path);
+    arma::mat Transformace(arma::mat line);
+    void Graf_vyska(arma::mat Linie_Sklonu);
+    void Graf_Osy_XY(wxDC& dc, const arma::mat& Linie_Sklonu);
+    void Hodnoceni_Useku(arma::mat line);
+    void SeznamHLGP_ID_v_Umori();
+    // Members that nothing calls.
+    void Graf_poloha(arma::mat line);
+    void Nactidata(wxString path);
+    int Pocet_radku(wxString FilePath);
+
+    // What the graph panel shows: the thinned line of the last request (empty before
+    // the first and after a request that found no line) and its green segments, by end
+    // point. The panel draws them at every repaint.
+    arma::mat Graf_linie;
+    std::vector<arma::uword> Graf_useky;
+
 private:
+    void OnUkaz_zmenuClick(wxCommandEvent& event);
+    void OnSkupinaVTSelect(wxCommandEvent& event);
+    void OnGrafPaint(wxPaintEvent& event);
+    void Zobraz_tok();
+    // Drops the graph (a request that has no line to show).
+    void Graf_smaz();
+
     void OnAboutSelected(wxCommandEvent& event);
     void OnO_ProjektuSelected(wxCommandEvent& event);
     void O_Databazi(wxCommandEvent& event);

@@ -31,24 +31,9 @@ bool reddish(const wxImage& img, int x, int y)
     return r > std::max(g, b) + 25;
 }
 
-using PixelTest = std::function<bool(const wxImage&, int, int)>;
 
-long count(const wxImage& img, const PixelTest& t, wxRect area = wxRect())
-{
-    if (area.IsEmpty())
-        area = wxRect(0, 0, img.GetWidth(), img.GetHeight());
-    area.Intersect(wxRect(0, 0, img.GetWidth(), img.GetHeight()));
-    long n = 0;
-    for (int y = area.GetTop(); y <= area.GetBottom(); ++y)
-        for (int x = area.GetLeft(); x <= area.GetRight(); ++x)
-            if (t(img, x, y))
-                ++n;
-    return n;
-}
+long count(const wxImage& img, const PixelTest& t, wxRect area = wxRect()) { return count_pixels(img, t, area); }
 
-// Line A runs diagonally, line B straight down, both in the map's upper left part.
-const Pixels kLineA = {{100.5, 100.5}, {150.5, 200.5}, {200.5, 300.5}, {250.5, 400.5}, {300.5, 500.5}};
-const Pixels kLineB = {{500.5, 100.5}, {500.5, 200.5}, {500.5, 300.5}, {500.5, 400.5}, {500.5, 500.5}};
 
 class MapCanvas : public WindowTest
 {

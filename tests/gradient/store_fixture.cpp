@@ -31,15 +31,42 @@ double line_north(double py) { return -py / (0.0262 * 1.475) - 925347.9674628428
 
 std::string line_rows(const std::vector<std::pair<double, double>>& mapPixels)
 {
+    std::vector<double> z(mapPixels.size(), 500.0), s;
+    for (size_t i = 0; i < mapPixels.size(); ++i)
+        s.push_back(10.0 * i);
+    return line_rows(mapPixels, z, s);
+}
+
+std::string line_rows(const std::vector<std::pair<double, double>>& mapPixels, const std::vector<double>& elevations,
+                      const std::vector<double>& stationings)
+{
     // Written with a decimal point whatever the locale of the test run.
     std::string out;
-    int i = 0;
-    for (const auto& p : mapPixels) {
+    for (size_t i = 0; i < mapPixels.size(); ++i) {
+        const auto& p = mapPixels[i];
         out += std::to_string(i + 1) + " " + format_fixed(line_east(p.first), 6) + " " +
-               format_fixed(line_north(p.second), 6) + " 500.0 0 " + std::to_string(10 * i) + " 0 0\n";
-        ++i;
+               format_fixed(line_north(p.second), 6) + " " + format_fixed(elevations.at(i), 6) + " 0 " +
+               format_fixed(stationings.at(i), 6) + " 0 0\n";
     }
     return out;
+}
+
+const std::vector<std::pair<double, double>> kLineA = {
+    {100.5, 100.5}, {150.5, 200.5}, {200.5, 300.5}, {250.5, 400.5}, {300.5, 500.5}};
+const std::vector<std::pair<double, double>> kLineB = {
+    {500.5, 100.5}, {500.5, 200.5}, {500.5, 300.5}, {500.5, 400.5}, {500.5, 500.5}};
+
+long count_pixels(const wxImage& img, const PixelTest& t, wxRect area)
+{
+    if (area.IsEmpty())
+        area = wxRect(0, 0, img.GetWidth(), img.GetHeight());
+    area.Intersect(wxRect(0, 0, img.GetWidth(), img.GetHeight()));
+    long n = 0;
+    for (int y = area.GetTop(); y <= area.GetBottom(); ++y)
+        for (int x = area.GetLeft(); x <= area.GetRight(); ++x)
+            if (t(img, x, y))
+                ++n;
+    return n;
 }
 
 void StoreFixture::line(const char* name, const std::string& content)

@@ -3,6 +3,7 @@
 
 #include "harness.h"
 
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -31,8 +32,19 @@ extern const char* const kDatabase;
 // Rows of a line file (eight columns) whose points lie at the given map pixels, in
 // order: columns 1 and 2 hold the map coordinates that the map transform takes there.
 std::string line_rows(const std::vector<std::pair<double, double>>& mapPixels);
+// The same with the given elevations and stationings, one per point.
+std::string line_rows(const std::vector<std::pair<double, double>>& mapPixels, const std::vector<double>& elevations,
+                      const std::vector<double>& stationings);
 // The map coordinates that the map transform takes to map pixel px (or py).
 double line_east(double px);
 double line_north(double py);
+
+// Two lines in the map's upper left part, in map pixels: A runs diagonally, B straight down.
+extern const std::vector<std::pair<double, double>> kLineA, kLineB;
+
+// A test of one pixel of an image, and the number of pixels of an area (the whole
+// image when empty) that pass it.
+using PixelTest = std::function<bool(const wxImage&, int, int)>;
+long count_pixels(const wxImage& img, const PixelTest& t, wxRect area = wxRect());
 
 } // namespace th
