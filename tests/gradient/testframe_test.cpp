@@ -6,6 +6,7 @@
 
 #include <wx/button.h>
 #include <wx/filedlg.h>
+#include <wx/sizer.h>
 
 #include <algorithm>
 
