@@ -9,6 +9,7 @@
 // its destructor.
 #pragma once
 
+#include <functional>
 #include <wx/dirdlg.h>
 #include <wx/filedlg.h>
 
@@ -16,3 +17,9 @@ wxDirDialog* make_kept_dir_dialog(const wxString& message, long style = wxDD_DEF
 
 wxFileDialog* make_kept_file_dialog(const wxString& message, const wxString& defaultDir,
                                     const wxString& defaultFile, const wxString& wildcard, long style);
+
+// The file chosen in a file dialog that has just been accepted: its GetPath(), unless
+// a stand-in answers (the window tests answer file dialogs without the toolkit's
+// chooser, which takes a path only asynchronously).
+wxString chosen_file(const wxFileDialog& dialog);
+void set_chosen_file_stand_in(std::function<wxString(const wxFileDialog&)> stand_in);

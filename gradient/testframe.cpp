@@ -1,5 +1,7 @@
 #include "testframe.h"
 
+#include "kept_dialogs.h"
+
 #include "image_zoom.h"
 #include "text.h"
 
@@ -153,7 +155,7 @@ void testframe::OnOpenImage(wxCommandEvent&)
         bool ok = false;
         {
             wxLogNull quiet; // the box below is the only report
-            ok = loaded.LoadFile(dialog.GetPath(), wxBITMAP_TYPE_ANY);
+            ok = loaded.LoadFile(chosen_file(dialog), wxBITMAP_TYPE_ANY);
         }
         if (!ok) {
             wxMessageBox(utf8("Failed to load image"), utf8("Error"), wxOK | wxICON_ERROR);

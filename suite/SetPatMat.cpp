@@ -213,7 +213,7 @@ void SetPatMat::OnLoadButtonClick(wxCommandEvent&)
 {
     if (FileDialog1->ShowModal() != wxID_OK)
         return;
-    const wxString cesta = FileDialog1->GetPath();
+    const wxString cesta = chosen_file(*FileDialog1);
     NactenaMatice n = nacti_matici_preferenci(cesta);
     if (n.vysledek != VysledekNacteni::Nacteno) {
         // Neither the grid nor the matrix changes.
@@ -228,7 +228,7 @@ void SetPatMat::OnSaveButtonClick(wxCommandEvent&)
 {
     if (FileDialog2->ShowModal() != wxID_OK)
         return;
-    const wxString cesta = FileDialog2->GetPath();
+    const wxString cesta = chosen_file(*FileDialog2);
     prevezmi_mrizku();
     if (!uloz_matici_preferenci(NewParMat, cesta))
         wxMessageBox(zprava_ulozeni(cesta), wxASCII_STR("Message"), wxOK | wxCENTRE);

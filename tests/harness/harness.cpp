@@ -1,5 +1,7 @@
 #include "harness.h"
 
+#include "kept_dialogs.h"
+
 #include <wx/dcclient.h>
 #include <wx/dcmemory.h>
 #include <wx/dirdlg.h>
@@ -61,6 +63,7 @@ void DialogRecorder::reset()
     messageAnswers.clear();
     dirAnswers.clear();
     fileAnswers.clear();
+    fileChosen.clear();
 }
 
 void DialogRecorder::answer_message(int id) { messageAnswers.push_back({id, wxString(), false}); }
@@ -122,13 +125,9 @@ int DialogRecorder::Enter(wxDialog* dialog)
             return wxID_CANCEL;
         const Answer a = fileAnswers.front();
         fileAnswers.erase(fileAnswers.begin());
-        if (a.has_path) {
-            // The GTK chooser takes a new path asynchronously.
-            f->SetPath(a.path);
-            for (int i = 0; i < 500 && f->GetPath() != a.path; ++i)
-                pump_for(2);
-            EXPECT_EQ(s8(f->GetPath()), s8(a.path)) << "file dialog did not take the path";
-        }
+        // The program reads the chosen file through chosen_file(), answered here
+        // (the GTK chooser would take a path only asynchronously).
+        fileChosen[f] = a.has_path ? a.path : wxString();
         return a.id;
     }
     rec.kind = std::string(wxString(dialog->GetClassInfo()->GetClassName()).utf8_str());
@@ -145,6 +144,10 @@ DialogRecorder& dialogs()
     static DialogRecorder* r = [] {
         auto* rec = new DialogRecorder();
         rec->Register();
+        set_chosen_file_stand_in([rec](const wxFileDialog& d) {
+            auto it = rec->fileChosen.find(&d);
+            return it != rec->fileChosen.end() ? it->second : d.GetPath();
+        });
         return rec;
     }();
     return *r;

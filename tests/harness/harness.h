@@ -17,6 +17,7 @@
 #include <wx/choice.h>
 #include <wx/colour.h>
 #include <wx/dialog.h>
+#include <wx/filedlg.h>
 #include <wx/frame.h>
 #include <wx/grid.h>
 #include <wx/image.h>
@@ -56,6 +57,8 @@ class DialogRecorder : public wxModalDialogHook
 public:
     std::vector<ShownDialog> shown;
     std::function<int(wxDialog*)> on_other;
+    // The file each answered file dialog was given (read by the program's chosen_file()).
+    std::map<const wxFileDialog*, wxString> fileChosen;
 
     void reset();
     // Queue answers.
