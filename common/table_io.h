@@ -10,6 +10,7 @@
 // file is missing or the library rejects it.
 bool load_table(arma::mat& m, const wxString& path);
 
-// Writes m in the library's raw ASCII format (through a temporary file, so nothing
-// half-written is left on failure). Returns false when the file cannot be written.
+// Writes m in the library's raw ASCII format, replacing an existing file. Written
+// through a temporary file, so nothing half-written is left on failure. Returns false
+// when the file cannot be written.
 bool save_table(const arma::mat& m, const wxString& path);

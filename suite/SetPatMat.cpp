@@ -4,6 +4,7 @@
 #include "opatreni.h"
 #include "popisky_matice.h"
 #include "mrizka_preferenci.h"
+#include "table_io.h"
 #include "text.h"
 
 #include <wx/msgdlg.h>
@@ -230,6 +231,6 @@ void SetPatMat::OnSaveButtonClick(wxCommandEvent&)
         return;
     const wxString cesta = chosen_file(*FileDialog2);
     prevezmi_mrizku();
-    if (!uloz_matici_preferenci(NewParMat, cesta))
+    if (!save_table(NewParMat, cesta))
         wxMessageBox(zprava_ulozeni(cesta), wxASCII_STR("Message"), wxOK | wxCENTRE);
 }

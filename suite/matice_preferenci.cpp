@@ -292,42 +292,6 @@ wxString zprava_nacteni(const wxString& cesta, const NactenaMatice& n)
     return wxString();
 }
 
-bool uloz_matici_preferenci(const arma::mat& m, const wxString& cesta)
-{
-    const std::string name = to_utf8(cesta);
-    if (name.empty())
-        return false;
-    std::ostringstream text;
-    text.imbue(std::locale::classic());
-    if (!m.save(text, arma::raw_ascii))
-        return false;
-    const std::string obsah = text.str();
-
-    std::string docasny = name + ".tmp-XXXXXX";
-    const int fd = mkstemp(docasny.data());
-    if (fd < 0)
-        return false;
-    bool ok = true;
-    const mode_t maska = umask(0);
-    umask(maska);
-    ok = fchmod(fd, 0666 & ~maska) == 0;
-    size_t zapsano = 0;
-    while (ok && zapsano < obsah.size()) {
-        const ssize_t k = write(fd, obsah.data() + zapsano, obsah.size() - zapsano);
-        if (k < 0 && errno == EINTR)
-            continue;
-        ok = k > 0;
-        if (ok)
-            zapsano += static_cast<size_t>(k);
-    }
-    ok = fsync(fd) == 0 && ok;
-    ok = close(fd) == 0 && ok;
-    ok = ok && std::rename(docasny.c_str(), name.c_str()) == 0;
-    if (!ok)
-        unlink(docasny.c_str());
-    return ok;
-}
-
 wxString zprava_ulozeni(const wxString& cesta)
 {
     return utf8("Matici preferencí se nepodařilo uložit do souboru \"") + cesta + utf8("\".");

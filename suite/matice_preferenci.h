@@ -83,10 +83,5 @@ NactenaMatice nacti_matici_preferenci(const wxString& cesta);
 // The Czech message telling why a file was not taken (caption "Message").
 wxString zprava_nacteni(const wxString& cesta, const NactenaMatice& n);
 
-// Writes m in the library's raw ASCII format. The text goes to a temporary file
-// beside the target, which then replaces the target; on any failure the temporary
-// file is removed and the target stays as it was. Returns false on failure.
-bool uloz_matici_preferenci(const arma::mat& m, const wxString& cesta);
-
 // The Czech message of a failed save (caption "Message").
 wxString zprava_ulozeni(const wxString& cesta);

@@ -1,6 +1,7 @@
 // The preference-matrix cells and files: cell texts and values, the range check,
 // which files "Load" takes and why it refuses the others, and "Save".
 #include "matice_preferenci.h"
+#include "table_io.h"
 #include "opatreni.h"
 
 #include <gtest/gtest.h>
@@ -150,7 +151,7 @@ TEST(Files, SaveWritesRawAsciiAndReadsBackExactly)
     arma::mat m = vychozi_ParamMat();
     m(0, 0) = 1.0 / 3.0; // not a whole number: the round trip must keep it bit for bit
     const std::string f = d / "matice.txt";
-    ASSERT_TRUE(uloz_matici_preferenci(m, w(f)));
+    ASSERT_TRUE(save_table(m, w(f)));
     EXPECT_EQ(d.soubory(), std::set<std::string>{"matice.txt"});
 
     const std::string text = precti(f);
@@ -176,12 +177,12 @@ TEST(Files, SaveWritesRawAsciiAndReadsBackExactly)
     EXPECT_TRUE(arma::approx_equal(back.matice, m, "absdiff", 0.0));
 
     // an existing file is replaced
-    ASSERT_TRUE(uloz_matici_preferenci(arma::mat(17, 38, arma::fill::ones), w(f)));
+    ASSERT_TRUE(save_table(arma::mat(17, 38, arma::fill::ones), w(f)));
     EXPECT_EQ(arma::accu(nacti_matici_preferenci(w(f)).matice), 646.0);
     EXPECT_EQ(d.soubory(), std::set<std::string>{"matice.txt"});
 
     // a Czech file name
-    ASSERT_TRUE(uloz_matici_preferenci(m, w(d / "preference řešení.txt")));
+    ASSERT_TRUE(save_table(m, w(d / "preference řešení.txt")));
     EXPECT_EQ(nacti_matici_preferenci(w(d / "preference řešení.txt")).vysledek, VysledekNacteni::Nacteno);
 }
 
@@ -190,20 +191,20 @@ TEST(Files, AFailedSaveLeavesNothingBehind)
     Slozka d;
     const arma::mat m = vychozi_ParamMat();
     // a folder that does not exist
-    EXPECT_FALSE(uloz_matici_preferenci(m, w(d / "chybi/matice.txt")));
+    EXPECT_FALSE(save_table(m, w(d / "chybi/matice.txt")));
     // a target that is a folder: the text is written, the last step fails
     mkdir((d / "slozka.txt").c_str(), 0755);
-    EXPECT_FALSE(uloz_matici_preferenci(m, w(d / "slozka.txt")));
+    EXPECT_FALSE(save_table(m, w(d / "slozka.txt")));
     // a folder below a plain file
     zapis(d / "soubor", "x");
-    EXPECT_FALSE(uloz_matici_preferenci(m, w(d / "soubor/matice.txt")));
-    EXPECT_FALSE(uloz_matici_preferenci(m, wxString()));
+    EXPECT_FALSE(save_table(m, w(d / "soubor/matice.txt")));
+    EXPECT_FALSE(save_table(m, wxString()));
     EXPECT_EQ(d.soubory(), (std::set<std::string>{"slozka.txt", "soubor"}));
     EXPECT_EQ(precti(d / "soubor"), "x");
     if (geteuid() != 0) {
         // a folder without write permission (root writes anyway)
         mkdir((d / "jen_cteni").c_str(), 0555);
-        EXPECT_FALSE(uloz_matici_preferenci(m, w(d / "jen_cteni/matice.txt")));
+        EXPECT_FALSE(save_table(m, w(d / "jen_cteni/matice.txt")));
     }
     const wxString msg = zprava_ulozeni(w(d / "slozka.txt"));
     EXPECT_NE(s8(msg).find(d / "slozka.txt"), std::string::npos);
