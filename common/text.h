@@ -23,3 +23,9 @@ inline std::string to_utf8(const wxString& s)
     const wxScopedCharBuffer b = s.utf8_str();
     return std::string(b.data(), b.length());
 }
+
+// "ID_TEXTCTRL" + 16 -> "ID_TEXTCTRL16": the window name of a numbered control.
+inline wxString numbered(const char* prefix, long number)
+{
+    return wxString::FromAscii(prefix) + wxString::Format(wxASCII_STR("%ld"), number);
+}

@@ -1,5 +1,6 @@
 #include "Dimenz.h"
 
+#include "Dimenz_colours.h"
 #include "dim_tables.h"
 #include "dim_window.h"
 #include "text.h"
@@ -205,13 +206,6 @@ const long Dimenz::ID_STATUSBAR1 = wxNewId();
 wxBEGIN_EVENT_TABLE(Dimenz, wxFrame)
 wxEND_EVENT_TABLE()
 
-namespace {
-
-const wxColour kPanel3Colour(208, 208, 208);
-const wxColour kPanel4Colour(80, 140, 255);
-const wxColour kPanel5Colour(100, 230, 155);
-
-} // namespace
 
 Dimenz::Dimenz(wxWindow* parent, wxWindowID)
 {

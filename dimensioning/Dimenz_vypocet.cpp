@@ -5,6 +5,8 @@
 // The formulas live in dimensioning_core; this file gathers the inputs, shows the
 // messages and writes the fields.
 #include "Dimenz.h"
+
+#include "Dimenz_colours.h"
 #include "Dimenz_notice.h"
 
 #include "dim_areas.h"
@@ -25,9 +27,6 @@ using namespace dimensioning;
 using namespace dimwin;
 
 namespace {
-
-const wxColour kPanel4Colour(80, 140, 255);
-const wxColour kPanel5Colour(100, 230, 155);
 
 // The controls of measure number k + 1 at index k.
 std::vector<MeasureControls> measure_controls(const Dimenz& d)

@@ -24,11 +24,6 @@ wxFont bold_font(int points, const wxString& face)
                   wxFONTENCODING_DEFAULT);
 }
 
-wxString numbered(const char* prefix, long number)
-{
-    return wxASCII_STR(prefix) + wxString::Format(wxASCII_STR("%ld"), number);
-}
-
 wxStaticText* label(wxWindow* parent, long id, const wxString& name, const wxString& text, const wxPoint& pos)
 {
     return new wxStaticText(parent, id, text, pos, wxDefaultSize, 0, name);

@@ -30,8 +30,6 @@ namespace dimwin {
 
 // Swiss family, normal style, bold, the given face ("" for none).
 wxFont bold_font(int points, const wxString& face = wxEmptyString);
-// "ID_TEXTCTRL" + 16 -> "ID_TEXTCTRL16": the window name of a control.
-wxString numbered(const char* prefix, long number);
 
 wxStaticText* label(wxWindow* parent, long id, const wxString& name, const wxString& text, const wxPoint& pos);
 wxStaticText* label(wxWindow* parent, long id, const char* name, const wxString& text, const wxPoint& pos);

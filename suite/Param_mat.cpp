@@ -40,12 +40,6 @@ const long Param_mat::ID_STATICLINE13 = wxNewId();
 wxBEGIN_EVENT_TABLE(Param_mat, wxFrame)
 wxEND_EVENT_TABLE()
 
-namespace {
-
-wxString numbered(const char* prefix, int k) { return wxASCII_STR(prefix) + wxString::Format(wxASCII_STR("%d"), k); }
-
-} // namespace
-
 Param_mat::Param_mat(wxWindow* parent, wxWindowID, const wxPoint&, const wxSize&)
 {
     // 1.-2. The frame.

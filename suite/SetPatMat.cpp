@@ -56,8 +56,6 @@ wxFont swiss(int points, wxFontWeight weight)
                   wxFONTENCODING_DEFAULT);
 }
 
-wxString numbered(const char* prefix, int k) { return wxASCII_STR(prefix) + wxString::Format(wxASCII_STR("%d"), k); }
-
 } // namespace
 
 SetPatMat::SetPatMat(arma::mat param, arma::mat default_Param_, wxWindow* parent, wxWindowID, const wxPoint&,
