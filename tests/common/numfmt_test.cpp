@@ -2,12 +2,28 @@
 
 #include <gtest/gtest.h>
 
+#include "scoped_locale.h"
+
+#include <clocale>
 #include <cmath>
+#include <locale.h>
+#include <string>
 #include <cstdio>
 #include <limits>
 #include <random>
 
 namespace {
+
+// printf("%.*f") as the C locale writes it (the Czech run's LC_NUMERIC writes a comma).
+std::string c_printf(int decimals, double v)
+{
+    static const locale_t c = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
+    const locale_t old = uselocale(c);
+    char buf[400];
+    std::snprintf(buf, sizeof buf, "%.*f", decimals, v);
+    uselocale(old);
+    return buf;
+}
 
 struct Case {
     double v;
@@ -33,9 +49,7 @@ TEST(FormatFixed, OtherValuesAsPrintf)
         {99.95, 1, "100.0"}, {0.211115, 6, "0.211115"}, {190.0, 0, "190"}, {1e300, 0, nullptr},
     };
     for (const Case& c : cases) {
-        char buf[400];
-        std::snprintf(buf, sizeof buf, "%.*f", c.decimals, c.v);
-        EXPECT_EQ(format_fixed(c.v, c.decimals), buf);
+        EXPECT_EQ(format_fixed(c.v, c.decimals), c_printf(c.decimals, c.v));
         if (c.text) {
             EXPECT_EQ(format_fixed(c.v, c.decimals), c.text);
         }
@@ -56,9 +70,7 @@ TEST(FormatFixed, MatchesPrintfOffTheHalves)
         const double scaled = std::fabs(v) * std::pow(10.0, d);
         if (scaled - std::floor(scaled) == 0.5)
             continue;
-        char buf[400];
-        std::snprintf(buf, sizeof buf, "%.*f", d, v);
-        ASSERT_EQ(format_fixed(v, d), buf) << v << " " << d;
+        ASSERT_EQ(format_fixed(v, d), c_printf(d, v)) << v << " " << d;
     }
 }
 
@@ -70,11 +82,11 @@ namespace {
 
 TEST(FormatFixed, PointUnderACzechLocale)
 {
-    if (!std::setlocale(LC_NUMERIC, "cs_CZ.UTF-8"))
+    th::ScopedLocale czech(LC_NUMERIC, "cs_CZ.UTF-8");
+    if (!czech.ok())
         GTEST_SKIP() << "cs_CZ.UTF-8 locale not generated";
     EXPECT_EQ(format_fixed(0.35, 3), "0.350");
     EXPECT_EQ(format_fixed(42.5, 0), "43");
-    std::setlocale(LC_NUMERIC, "C");
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 
 #include <climits>
 #include <clocale>
+#include "scoped_locale.h"
 #include <cmath>
 #include <cstdlib>
 
@@ -41,12 +42,12 @@ TEST(CAtoi, ReadsTheLeadingDigits)
 // A Czech LC_NUMERIC (what a wxLocale would set) must not change what is read.
 TEST(CAtof, IndependentOfTheProcessLocale)
 {
-    if (!std::setlocale(LC_NUMERIC, "cs_CZ.UTF-8"))
+    th::ScopedLocale czech(LC_NUMERIC, "cs_CZ.UTF-8");
+    if (!czech.ok())
         GTEST_SKIP() << "cs_CZ.UTF-8 locale not generated";
     EXPECT_EQ(std::atof("0.35"), 0.0); // the hazard is real
     EXPECT_EQ(c_atof("0.35"), 0.35);
     EXPECT_EQ(c_atof("6.25"), 6.25);
-    std::setlocale(LC_NUMERIC, "C");
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include "scoped_locale.h"
 #include <cstdio>
 #include <fstream>
 #include <limits>
@@ -67,7 +68,7 @@ TEST_F(TableIo, RejectsAndLeavesEmpty)
 
 TEST_F(TableIo, CzechNamesAndCzechLocale)
 {
-    const bool czech = std::setlocale(LC_NUMERIC, "cs_CZ.UTF-8") != nullptr;
+    th::ScopedLocale czech(LC_NUMERIC, "cs_CZ.UTF-8");
     arma::mat m;
     ASSERT_TRUE(load_table(m, write("databáze.txt", "0.35 1.5\n")));
     EXPECT_EQ(m(0, 0), 0.35);
@@ -82,8 +83,7 @@ TEST_F(TableIo, CzechNamesAndCzechLocale)
     ASSERT_EQ(b.n_cols, 3u);
     for (arma::uword i = 0; i < a.n_elem; ++i)
         EXPECT_EQ(a(i), b(i)) << i;
-    std::setlocale(LC_NUMERIC, "C");
-    if (!czech)
+    if (!czech.ok())
         GTEST_SKIP() << "cs_CZ.UTF-8 locale not generated; ran in the C locale only";
 }
 

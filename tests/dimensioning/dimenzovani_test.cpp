@@ -274,7 +274,7 @@ TEST_F(DimenzovaniTest, IdentifiersFollowTheOrderOfCreation)
     // identifiers grow in the order in which the controls are created.
     std::vector<wxWindow*> made;
     for (wxWindow* c : w->GetChildren()) {
-        if (wxDynamicCast(c, wxMenuBar))
+        if (dynamic_cast<wxMenuBar*>(c))
             continue;
         made.push_back(c);
         if (c == w->ScrolledWindow1)
