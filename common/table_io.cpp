@@ -2,7 +2,14 @@
 
 #include "text.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdlib>
+#include <fstream>
+#include <limits>
+#include <string>
+#include <utility>
+#include <vector>
 #include <cstdio>
 #include <locale.h>
 #include <locale>
@@ -34,17 +41,307 @@ template <class F> bool in_c_locale(F f)
 
 } // namespace
 
-bool load_table(arma::mat& m, const wxString& path)
+namespace {
+
+// ---- the format, as the matrix library's detection decides it -------------------
+
+enum class Format { Empty, ArmaText, ArmaBinary, Pgm, RawBinary, Text };
+
+bool starts_with(const std::string& s, const char* prefix)
 {
-    const std::string name = to_utf8(path);
+    return s.compare(0, std::char_traits<char>::length(prefix), prefix) == 0;
+}
+
+// The library looks at its headers first, then at the first 4096 bytes: a byte up to 8
+// or from 123 up means binary data; a semicolon, or else a comma, without any
+// bracket makes the separator.
+Format detect(const std::string& content, char& separator)
+{
+    separator = 0;
+    if (content.empty())
+        return Format::Empty;
+    if (starts_with(content, "ARMA_MAT_TXT"))
+        return Format::ArmaText;
+    if (starts_with(content, "ARMA_MAT_BIN"))
+        return Format::ArmaBinary;
+    if (starts_with(content, "P5"))
+        return Format::Pgm;
+    bool bracket = false, comma = false, semicolon = false;
+    const size_t n = std::min<size_t>(content.size(), 4096);
+    for (size_t i = 0; i < n; ++i) {
+        const unsigned char c = static_cast<unsigned char>(content[i]);
+        if (c <= 8 || c >= 123)
+            return Format::RawBinary;
+        bracket = bracket || c == '(' || c == ')';
+        semicolon = semicolon || c == ';';
+        comma = comma || c == ',';
+    }
+    if (semicolon && !bracket)
+        separator = ';';
+    else if (comma && !bracket)
+        separator = ',';
+    return Format::Text;
+}
+
+// ---- numbers ------------------------------------------------------------------
+
+// The blanks of the library's text reading (the C library's isspace in the C locale).
+bool is_blank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f' || c == '\n'; }
+
+locale_t c_numeric()
+{
+    static const locale_t loc = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
+    return loc;
+}
+
+// One field read whole, with the number the library gives it: "inf" and "nan" (any
+// case, "inf" with a sign) as it spells them, everything else as strtod reads it in
+// the C locale. False when strtod does not take the field to its end.
+bool whole_number(const char* b, const char* e, double& v)
+{
+    const size_t n = static_cast<size_t>(e - b);
+    if (n == 0 || is_blank(*b))
+        return false;
+    if (n == 3 || n == 4) {
+        const bool neg = b[0] == '-', pos = b[0] == '+';
+        const size_t o = (neg || pos) && n == 4 ? 1 : 0;
+        auto lower = [](char c) { return static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c); };
+        const char a0 = lower(b[o]), a1 = lower(b[o + 1]), a2 = lower(b[o + 2]);
+        if (n - o == 3 && a0 == 'i' && a1 == 'n' && a2 == 'f') {
+            v = neg ? -std::numeric_limits<double>::infinity() : std::numeric_limits<double>::infinity();
+            return true;
+        }
+        if (n - o == 3 && a0 == 'n' && a1 == 'a' && a2 == 'n') {
+            v = std::numeric_limits<double>::quiet_NaN();
+            return true;
+        }
+    }
+    const std::string field(b, e); // strtod needs the end of the text
+    char* stop = nullptr;
+    v = strtod_l(field.c_str(), &stop, c_numeric());
+    return stop == field.c_str() + field.size();
+}
+
+// A whole decimal count (a header's number of rows or columns).
+bool whole_count(const std::string& t, unsigned long long& v)
+{
+    if (t.empty() || t.size() > 18)
+        return false;
+    v = 0;
+    for (char c : t) {
+        if (c < '0' || c > '9')
+            return false;
+        v = v * 10 + static_cast<unsigned>(c - '0');
+    }
+    return true;
+}
+
+std::vector<std::pair<const char*, const char*>> blank_separated(const char* p, const char* end)
+{
+    std::vector<std::pair<const char*, const char*>> tokens;
+    while (p < end) {
+        while (p < end && is_blank(*p))
+            ++p;
+        const char* t = p;
+        while (p < end && !is_blank(*p))
+            ++p;
+        if (p > t)
+            tokens.emplace_back(t, p);
+    }
+    return tokens;
+}
+
+// ---- the formats ----------------------------------------------------------------
+
+// Text of numbers: one matrix row per line. Blank lines may only end the text (the
+// library stops at the first empty line and drops what follows it).
+bool parse_text(const std::string& content, char separator, arma::mat& m)
+{
+    const char* p = content.data();
+    const char* const end = p + content.size();
+    std::vector<double> values;
+    size_t rows = 0, cols = 0;
+    bool blank_seen = false;
+    while (p < end) {
+        const char* eol = std::find(p, end, '\n');
+        const bool blank = std::all_of(p, eol, is_blank);
+        if (blank) {
+            blank_seen = true;
+        } else {
+            if (blank_seen)
+                return false; // a line after a blank one
+            size_t fields = 0;
+            if (separator == 0) {
+                for (const auto& t : blank_separated(p, eol)) {
+                    double v;
+                    if (!whole_number(t.first, t.second, v))
+                        return false;
+                    values.push_back(v);
+                    ++fields;
+                }
+            } else {
+                const char* f = p;
+                for (;;) {
+                    const char* fe = std::find(f, eol, separator);
+                    const char* b = f;
+                    const char* e = fe;
+                    while (b < e && is_blank(*b))
+                        ++b;
+                    while (e > b && is_blank(e[-1]))
+                        --e;
+                    double v;
+                    if (!whole_number(b, e, v))
+                        return false; // also an empty field
+                    values.push_back(v);
+                    ++fields;
+                    if (fe == eol)
+                        break;
+                    f = fe + 1;
+                }
+            }
+            if (rows == 0)
+                cols = fields;
+            else if (fields != cols)
+                return false;
+            ++rows;
+        }
+        p = eol < end ? eol + 1 : end;
+    }
+    m.set_size(rows, cols);
+    for (size_t r = 0; r < rows; ++r)
+        for (size_t c = 0; c < cols; ++c)
+            m.at(r, c) = values[r * cols + c];
+    return true;
+}
+
+// The library's own text format: the header "ARMA_MAT_TXT_FN008", the numbers of rows
+// and columns, then exactly that many numbers, row by row.
+bool parse_arma_text(const std::string& content, arma::mat& m)
+{
+    const auto tokens = blank_separated(content.data(), content.data() + content.size());
+    unsigned long long rows = 0, cols = 0;
+    if (tokens.size() < 3 || std::string(tokens[0].first, tokens[0].second) != "ARMA_MAT_TXT_FN008" ||
+        !whole_count(std::string(tokens[1].first, tokens[1].second), rows) ||
+        !whole_count(std::string(tokens[2].first, tokens[2].second), cols))
+        return false;
+    if (rows != 0 && cols > (tokens.size() - 3) / rows)
+        return false; // more numbers than the file holds
+    if (rows * cols != tokens.size() - 3)
+        return false;
+    m.set_size(rows, cols);
+    size_t k = 3;
+    for (arma::uword r = 0; r < rows; ++r)
+        for (arma::uword c = 0; c < cols; ++c, ++k)
+            if (!whole_number(tokens[k].first, tokens[k].second, m.at(r, c)))
+                return false;
+    return true;
+}
+
+// Whether the header of the library's binary format or of a grey-level image asks for
+// no more values than the file can hold (the library would reserve them first).
+bool header_fits(const std::string& content, Format f)
+{
+    size_t i = 2; // after "P5" (or within the library's header)
+    if (f == Format::ArmaBinary)
+        i = 12;
+    auto skip = [&] {
+        for (;;) {
+            while (i < content.size() && is_blank(content[i]))
+                ++i;
+            if (f == Format::Pgm && i < content.size() && content[i] == '#') {
+                while (i < content.size() && content[i] != '\n')
+                    ++i;
+                continue;
+            }
+            return;
+        }
+    };
+    auto number = [&](unsigned long long& v) {
+        skip();
+        const size_t b = i;
+        while (i < content.size() && !is_blank(content[i]))
+            ++i;
+        return whole_count(content.substr(b, i - b), v);
+    };
+    if (f == Format::ArmaBinary) {
+        while (i < content.size() && !is_blank(content[i]))
+            ++i; // the rest of the header word
+    }
+    unsigned long long a = 0, b = 0;
+    if (!number(a) || !number(b))
+        return false;
+    const unsigned long long bytes = content.size();
+    if (a != 0 && b > bytes / a)
+        return false;
+    const unsigned long long per = f == Format::ArmaBinary ? sizeof(double) : 1;
+    return a * b <= bytes / per;
+}
+
+// The rest goes to the matrix library (numbers are not read from text there).
+bool library_load(const std::string& content, arma::mat& m)
+{
+    std::istringstream in(content);
+    return in_c_locale([&] { return m.load(in, arma::auto_detect); });
+}
+
+} // namespace
+
+bool parse_table(const std::string& content, arma::mat& m)
+{
     arma::mat loaded;
-    const bool ok = !name.empty() && in_c_locale([&] { return loaded.load(name, arma::auto_detect); });
+    char separator = 0;
+    const Format format = detect(content, separator);
+    bool ok = false;
+    try {
+        switch (format) {
+        case Format::Empty:
+            ok = false;
+            break;
+        case Format::Text:
+            ok = parse_text(content, separator, loaded);
+            break;
+        case Format::ArmaText:
+            ok = parse_arma_text(content, loaded);
+            break;
+        case Format::ArmaBinary:
+        case Format::Pgm:
+            ok = header_fits(content, format) && library_load(content, loaded);
+            break;
+        case Format::RawBinary:
+            ok = library_load(content, loaded);
+            break;
+        }
+    } catch (...) {
+        ok = false; // out of memory
+    }
     if (!ok) {
         m.reset();
         return false;
     }
     m = std::move(loaded);
     return true;
+}
+
+bool load_table(arma::mat& m, const wxString& path)
+{
+    const std::string name = to_utf8(path);
+    std::string content;
+    bool ok = false;
+    if (!name.empty()) {
+        std::ifstream f(name, std::ios::binary);
+        struct stat st;
+        if (f && ::stat(name.c_str(), &st) == 0 && S_ISREG(st.st_mode)) {
+            std::ostringstream all;
+            all << f.rdbuf();
+            ok = !f.bad();
+            content = all.str();
+        }
+    }
+    if (!ok) {
+        m.reset();
+        return false;
+    }
+    return parse_table(content, m);
 }
 
 bool save_table(const arma::mat& m, const wxString& path)

@@ -2,13 +2,27 @@
 #pragma once
 
 #include <armadillo>
+#include <string>
 #include <wx/string.h>
 
-// Loads a table with the matrix library's format detection (blank-separated text,
-// comma-separated text, the library's own formats). Numbers are read with a decimal
-// point whatever LC_NUMERIC says. Returns false and leaves m empty (0 x 0) when the
-// file is missing or the library rejects it.
+// Loads a table in one of the formats the matrix library detects by itself: text of
+// numbers separated by blanks, by commas or by semicolons (the library's choice from
+// the file's first 4096 bytes), the library's own text and binary formats with their
+// headers, a binary grey-level image, raw binary doubles. Numbers are read with a
+// decimal point whatever LC_NUMERIC says.
+//
+// A text is taken only when every number in it is read whole and where it stands:
+// the library itself would read "1.5abc" as 1.5, a field that is not a number or is
+// empty as 0, the missing fields of a short comma-separated line as 0, and only the
+// lines up to the first empty one; such files are refused here. Every line must have
+// the same number of fields; blank lines may only end the file. A header's size must
+// fit the file.
+//
+// Returns false and leaves m empty (0 x 0) when the file is missing or refused.
 bool load_table(arma::mat& m, const wxString& path);
+
+// The same for a file's content already in memory.
+bool parse_table(const std::string& content, arma::mat& m);
 
 // Writes m in the library's raw ASCII format, replacing an existing file. Written
 // through a temporary file, so nothing half-written is left on failure. Returns false

@@ -5,10 +5,12 @@
 
 #include <clocale>
 #include "scoped_locale.h"
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <limits>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -64,6 +66,82 @@ TEST_F(TableIo, RejectsAndLeavesEmpty)
     EXPECT_FALSE(load_table(m, utf8(dir + "/missing.txt")));
     EXPECT_EQ(m.n_elem, 0u);
     EXPECT_FALSE(load_table(m, wxString()));
+}
+
+// What the matrix library alone would read with numbers changed, added or lost is
+// refused; what it reads exactly is taken as it reads it.
+TEST_F(TableIo, EveryNumberReadWholeWhereItStands)
+{
+    const double inf = std::numeric_limits<double>::infinity();
+    const struct {
+        const char* what;
+        const char* content;
+        bool ok;
+        std::vector<double> row0; // the first row when taken
+        arma::uword rows;
+    } cases[] = {
+        {"junk after a number", "1 2.5abc\n3 4\n", false, {}, 0},
+        {"blank line inside", "1 2\n\n3 4\n", false, {}, 0},
+        {"blank-looking line inside", "1 2\r\n\r\n3 4\r\n", false, {}, 0},
+        {"blank lines at the end", "1 2\n3 4\n\n \n", true, {1, 2}, 2},
+        {"line ends CR LF", "1 2\r\n3 4\r\n", true, {1, 2}, 2},
+        {"leading blank line", "\n1 2\n", false, {}, 0},
+        {"comma-separated, short line", "1,2,3\n4,5\n", false, {}, 0},
+        {"comma-separated, empty field", "1,,3\n4,5,6\n", false, {}, 0},
+        {"comma-separated, separator at the end", "1,2,\n4,5,6\n", false, {}, 0},
+        {"comma-separated, a word", "a,b\n1,2\n", false, {}, 0},
+        {"comma-separated, blanks around fields", " 1 , 2\r\n3,4 \n", true, {1, 2}, 2},
+        {"decimal commas", "0,5 1,5\n", false, {}, 0},
+        {"semicolons with decimal commas", "0,5;1,5\n", false, {}, 0},
+        {"semicolons", "0.5;1.5\n2;3\n", true, {0.5, 1.5}, 2},
+        {"inf, nan and an overflow", "inf -INF nan 1e400\n", true, {inf, -inf, NAN, inf}, 1},
+        {"hexadecimal, as the C library reads it", "0x10 2\n", true, {16, 2}, 1},
+        {"only line breaks", "\n\n", true, {}, 0},
+        {"own text format", "ARMA_MAT_TXT_FN008\n2 2\n1 2\n3 4\n", true, {1, 2}, 2},
+        {"own text format, a number too many", "ARMA_MAT_TXT_FN008\n2 2\n1 2\n3 4 5\n", false, {}, 0},
+        {"own text format, a number too few", "ARMA_MAT_TXT_FN008\n2 2\n1 2\n3\n", false, {}, 0},
+        {"own text format, junk after a number", "ARMA_MAT_TXT_FN008\n1 2\n1 2abc\n", false, {}, 0},
+        {"own text format, gigantic size", "ARMA_MAT_TXT_FN008\n4000000000 4000000000\n1\n", false, {}, 0},
+        {"own binary format, gigantic size", "ARMA_MAT_BIN_FN008\n4000000000 4000000000\n12345678", false, {}, 0},
+        {"grey-level image, gigantic size", "P5\n# c\n100000 100000\n255\n1234", false, {}, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        arma::mat m(3, 3, arma::fill::ones);
+        const bool ok = load_table(m, write("t.txt", c.content));
+        ASSERT_EQ(ok, c.ok);
+        if (!ok) {
+            EXPECT_EQ(m.n_elem, 0u);
+            continue;
+        }
+        EXPECT_EQ(m.n_rows, c.rows);
+        if (c.rows == 0)
+            continue;
+        ASSERT_EQ(m.n_cols, c.row0.size());
+        for (size_t k = 0; k < c.row0.size(); ++k)
+            EXPECT_TRUE(m(0, k) == c.row0[k] || (std::isnan(m(0, k)) && std::isnan(c.row0[k]))) << k;
+    }
+}
+
+// The library's own formats round-trip, a binary file of raw numbers reads as one column.
+TEST_F(TableIo, LibraryFormats)
+{
+    const arma::mat a = {{0.1, -2.5, 1.0 / 3.0}, {1e-300, 7.25, 123456789.125}};
+    const std::string base = dir + "/own";
+    for (const arma::file_type t : {arma::arma_ascii, arma::arma_binary, arma::raw_ascii, arma::csv_ascii}) {
+        ASSERT_TRUE(a.save(base, t));
+        arma::mat b;
+        ASSERT_TRUE(load_table(b, utf8(base))) << static_cast<int>(t);
+        ASSERT_EQ(b.n_rows, 2u);
+        ASSERT_EQ(b.n_cols, 3u);
+        EXPECT_TRUE(arma::approx_equal(a, b, "reldiff", 1e-15)) << static_cast<int>(t);
+    }
+    const double raw[2] = {1.5, -2.0};
+    arma::mat b;
+    ASSERT_TRUE(load_table(b, write("raw.bin", std::string(reinterpret_cast<const char*>(raw), sizeof raw))));
+    ASSERT_EQ(b.n_rows, 2u);
+    ASSERT_EQ(b.n_cols, 1u);
+    EXPECT_EQ(b(1, 0), -2.0);
 }
 
 TEST_F(TableIo, CzechNamesAndCzechLocale)

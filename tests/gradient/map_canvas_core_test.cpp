@@ -157,8 +157,11 @@ TEST_F(TempFolder, LineFilesReadAsTheTableLoaderReadsThem)
         {"line ends CR LF", "1 -900000 -1100000 500\r\n2 -899990 -1100010 499\r\n", LineStatus::Ok},
         {"comma-separated", "1,-900000,-1100000,500\n2,-899990,-1100010,499\n", LineStatus::Ok},
         {"nan and inf", "1 nan -1100000 500\n2 -899990 -inf 499\n3 -899980 -1100020 498\n", LineStatus::Ok},
-        {"number with junk after it", "1 -900000 -1100000 500abc\n", LineStatus::Ok},
-        {"blank line inside", "1 -900000 -1100000 500\n\n2 -899990 -1100010 499\n", LineStatus::Ok},
+        // What the matrix library alone would misread (500 for "500abc", the rows after
+        // a blank line dropped) is refused.
+        {"number with junk after it", "1 -900000 -1100000 500abc\n", LineStatus::LoadFailed},
+        {"blank line inside", "1 -900000 -1100000 500\n\n2 -899990 -1100010 499\n", LineStatus::LoadFailed},
+        {"blank lines at the end", "1 -900000 -1100000 500\n\n\n", LineStatus::Ok},
         {"two columns", "1 -900000\n2 -899990\n", LineStatus::TooFewColumns},
         {"header line", "ID E N Z\n1 -900000 -1100000 500\n", LineStatus::LoadFailed},
         {"ragged", "1 -900000 -1100000 500\n2 -899990 -1100010\n", LineStatus::LoadFailed},
