@@ -237,44 +237,65 @@ bool parse_arma_text(const std::string& content, arma::mat& m)
     return true;
 }
 
-// Whether the header of the library's binary format or of a grey-level image asks for
-// no more values than the file can hold (the library would reserve them first).
-bool header_fits(const std::string& content, Format f)
+// Whether the header of the library's binary format asks for no more values than the
+// file can hold (the library would reserve them first).
+bool binary_header_fits(const std::string& content)
 {
-    size_t i = 2; // after "P5" (or within the library's header)
-    if (f == Format::ArmaBinary)
-        i = 12;
-    auto skip = [&] {
-        for (;;) {
+    const auto tokens = blank_separated(content.data(), content.data() + std::min<size_t>(content.size(), 80));
+    unsigned long long rows = 0, cols = 0;
+    if (tokens.size() < 3 || !whole_count(std::string(tokens[1].first, tokens[1].second), rows) ||
+        !whole_count(std::string(tokens[2].first, tokens[2].second), cols))
+        return false;
+    const unsigned long long values = content.size() / sizeof(double);
+    return rows == 0 || cols <= values / rows;
+}
+
+// A binary grey-level image ("P5"), read as the matrix library reads it: width, height
+// and the largest value, each after blanks that may hold comments, one byte, then one
+// byte per pixel (two, in the machine's order, above 255), row by row. The library's
+// own reading loops for ever on a comment that the file ends in; here it is refused.
+bool parse_pgm(const std::string& content, arma::mat& m)
+{
+    size_t i = 2;
+    if (content.size() > 2 && !is_blank(content[2]))
+        return false; // the first word is not "P5"
+    const auto skip_comments = [&] {
+        while (i < content.size() && is_blank(content[i])) {
             while (i < content.size() && is_blank(content[i]))
                 ++i;
-            if (f == Format::Pgm && i < content.size() && content[i] == '#') {
-                while (i < content.size() && content[i] != '\n')
+            if (i < content.size() && content[i] == '#') {
+                while (i < content.size() && content[i] != '\r' && content[i] != '\n')
                     ++i;
-                continue;
+                if (i == content.size())
+                    return false;
             }
-            return;
         }
+        return true;
     };
-    auto number = [&](unsigned long long& v) {
-        skip();
+    const auto count = [&](unsigned long long& v) {
+        while (i < content.size() && is_blank(content[i]))
+            ++i;
         const size_t b = i;
-        while (i < content.size() && !is_blank(content[i]))
+        while (i < content.size() && content[i] >= '0' && content[i] <= '9')
             ++i;
         return whole_count(content.substr(b, i - b), v);
     };
-    if (f == Format::ArmaBinary) {
-        while (i < content.size() && !is_blank(content[i]))
-            ++i; // the rest of the header word
-    }
-    unsigned long long a = 0, b = 0;
-    if (!number(a) || !number(b))
+    unsigned long long cols = 0, rows = 0, maxval = 0;
+    if (!skip_comments() || !count(cols) || !skip_comments() || !count(rows) || !skip_comments() || !count(maxval))
         return false;
-    const unsigned long long bytes = content.size();
-    if (a != 0 && b > bytes / a)
+    if (maxval == 0 || maxval > 65535 || i >= content.size())
         return false;
-    const unsigned long long per = f == Format::ArmaBinary ? sizeof(double) : 1;
-    return a * b <= bytes / per;
+    ++i; // the one byte after the largest value
+    const size_t bytes = maxval <= 255 ? 1 : 2;
+    const unsigned long long available = (content.size() - i) / bytes;
+    if (rows != 0 && cols > available / rows)
+        return false;
+    m.set_size(rows, cols);
+    const unsigned char* p = reinterpret_cast<const unsigned char*>(content.data()) + i;
+    for (arma::uword r = 0; r < rows; ++r)
+        for (arma::uword c = 0; c < cols; ++c, p += bytes)
+            m.at(r, c) = bytes == 1 ? p[0] : static_cast<double>(static_cast<unsigned>(p[0]) | (static_cast<unsigned>(p[1]) << 8));
+    return true;
 }
 
 // The rest goes to the matrix library (numbers are not read from text there).
@@ -304,8 +325,10 @@ bool parse_table(const std::string& content, arma::mat& m)
             ok = parse_arma_text(content, loaded);
             break;
         case Format::ArmaBinary:
+            ok = binary_header_fits(content) && library_load(content, loaded);
+            break;
         case Format::Pgm:
-            ok = header_fits(content, format) && library_load(content, loaded);
+            ok = parse_pgm(content, loaded);
             break;
         case Format::RawBinary:
             ok = library_load(content, loaded);

@@ -189,7 +189,8 @@ LineStatus read_line_file(const std::string& path, LineTrace& out)
         return LineStatus::LoadFailed;
     if (m.n_cols < 3)
         return LineStatus::TooFewColumns;
-    out.assign_rows(m.n_rows, m.colptr(1), m.colptr(2), 1);
+    if (m.n_rows > 0) // an empty matrix has no columns to point into
+        out.assign_rows(m.n_rows, m.colptr(1), m.colptr(2), 1);
     return LineStatus::Ok;
 }
 

@@ -136,6 +136,18 @@ TEST_F(TableIo, LibraryFormats)
         ASSERT_EQ(b.n_cols, 3u);
         EXPECT_TRUE(arma::approx_equal(a, b, "reldiff", 1e-15)) << static_cast<int>(t);
     }
+    // A grey-level image: its pixels row by row. One that ends in a comment is refused
+    // (the library's own reading never returns from it), and so is one that is short.
+    const std::string grey = std::string("P5\n# grey\n3 2\n255\n") + "\x01\x02\x03\x04\x05\xff";
+    arma::mat g;
+    ASSERT_TRUE(load_table(g, write("grey.pgm", grey)));
+    ASSERT_EQ(g.n_rows, 2u);
+    ASSERT_EQ(g.n_cols, 3u);
+    EXPECT_EQ(g(0, 1), 2.0);
+    EXPECT_EQ(g(1, 2), 255.0);
+    EXPECT_FALSE(load_table(g, write("comment.pgm", "P5\n#\xf6\xdc\xf5\xfa11\n0\n15\n#\xf6\xdc\xf9\xfa110")));
+    EXPECT_FALSE(load_table(g, write("short.pgm", grey.substr(0, grey.size() - 1))));
+
     const double raw[2] = {1.5, -2.0};
     arma::mat b;
     ASSERT_TRUE(load_table(b, write("raw.bin", std::string(reinterpret_cast<const char*>(raw), sizeof raw))));
