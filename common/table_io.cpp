@@ -228,12 +228,14 @@ bool parse_arma_text(const std::string& content, arma::mat& m)
         return false; // more numbers than the file holds
     if (rows * cols != tokens.size() - 3)
         return false;
+    if (rows * cols == 0) {
+        m.reset();
+        return true;
+    }
     m.set_size(rows, cols);
-    size_t k = 3;
-    for (arma::uword r = 0; r < rows; ++r)
-        for (arma::uword c = 0; c < cols; ++c, ++k)
-            if (!whole_number(tokens[k].first, tokens[k].second, m.at(r, c)))
-                return false;
+    for (size_t k = 3; k < tokens.size(); ++k)
+        if (!whole_number(tokens[k].first, tokens[k].second, m.at((k - 3) / cols, (k - 3) % cols)))
+            return false;
     return true;
 }
 
@@ -290,11 +292,15 @@ bool parse_pgm(const std::string& content, arma::mat& m)
     const unsigned long long available = (content.size() - i) / bytes;
     if (rows != 0 && cols > available / rows)
         return false;
+    if (rows * cols == 0) {
+        m.reset();
+        return true;
+    }
     m.set_size(rows, cols);
     const unsigned char* p = reinterpret_cast<const unsigned char*>(content.data()) + i;
-    for (arma::uword r = 0; r < rows; ++r)
-        for (arma::uword c = 0; c < cols; ++c, p += bytes)
-            m.at(r, c) = bytes == 1 ? p[0] : static_cast<double>(static_cast<unsigned>(p[0]) | (static_cast<unsigned>(p[1]) << 8));
+    for (unsigned long long k = 0; k < rows * cols; ++k, p += bytes)
+        m.at(k / cols, k % cols) =
+            bytes == 1 ? p[0] : static_cast<double>(static_cast<unsigned>(p[0]) | (static_cast<unsigned>(p[1]) << 8));
     return true;
 }
 
@@ -341,6 +347,8 @@ bool parse_table(const std::string& content, arma::mat& m)
         m.reset();
         return false;
     }
+    if (loaded.n_elem == 0)
+        loaded.reset(); // no rows of many columns, or the other way round: an empty table
     m = std::move(loaded);
     return true;
 }

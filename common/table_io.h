@@ -18,7 +18,8 @@
 // the same number of fields; blank lines may only end the file. A header's size must
 // fit the file.
 //
-// Returns false and leaves m empty (0 x 0) when the file is missing or refused.
+// Returns false and leaves m empty (0 x 0) when the file is missing or refused. A table
+// of no numbers is 0 x 0, whatever size its header gives.
 bool load_table(arma::mat& m, const wxString& path);
 
 // The same for a file's content already in memory.

@@ -104,6 +104,8 @@ TEST_F(TableIo, EveryNumberReadWholeWhereItStands)
         {"own text format, gigantic size", "ARMA_MAT_TXT_FN008\n4000000000 4000000000\n1\n", false, {}, 0},
         {"own binary format, gigantic size", "ARMA_MAT_BIN_FN008\n4000000000 4000000000\n12345678", false, {}, 0},
         {"grey-level image, gigantic size", "P5\n# c\n100000 100000\n255\n1234", false, {}, 0},
+        {"grey-level image, no columns of many rows", "P5\n\n0 110101000001 100\n0", true, {}, 0},
+        {"own text format, no columns of many rows", "ARMA_MAT_TXT_FN008\n4000000000000 0\n", true, {}, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

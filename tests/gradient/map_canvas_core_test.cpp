@@ -162,7 +162,7 @@ TEST_F(TempFolder, LineFilesReadAsTheTableLoaderReadsThem)
         {"number with junk after it", "1 -900000 -1100000 500abc\n", LineStatus::LoadFailed},
         {"blank line inside", "1 -900000 -1100000 500\n\n2 -899990 -1100010 499\n", LineStatus::LoadFailed},
         {"blank lines at the end", "1 -900000 -1100000 500\n\n\n", LineStatus::Ok},
-        {"no rows, three columns", "ARMA_MAT_TXT_FN008\n0 3\n", LineStatus::Ok},
+        {"no rows, three columns", "ARMA_MAT_TXT_FN008\n0 3\n", LineStatus::TooFewColumns},
         {"two columns", "1 -900000\n2 -899990\n", LineStatus::TooFewColumns},
         {"header line", "ID E N Z\n1 -900000 -1100000 500\n", LineStatus::LoadFailed},
         {"ragged", "1 -900000 -1100000 500\n2 -899990 -1100010\n", LineStatus::LoadFailed},
