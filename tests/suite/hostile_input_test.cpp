@@ -6,6 +6,7 @@
 #include "Param_mat.h"
 #include "Prohlizeni.h"
 #include "SetPatMat.h"
+#include "TarvellaMain.h"
 #include "Vyber.h"
 #include "editor_support.h"
 #include "harness.h"
@@ -87,6 +88,16 @@ std::string file_with(const char* token)
         s << "\n";
     }
     return s.str();
+}
+
+// The labels of the ranked grid for these scores: descending, "%.0f %".
+std::vector<std::string> ranked_labels(std::vector<double> scores)
+{
+    std::sort(scores.rbegin(), scores.rend());
+    std::vector<std::string> out;
+    for (double s : scores)
+        out.push_back(s8(fmt_fixed(s, 0)) + " %");
+    return out;
 }
 
 class HostileSuite : public WindowTest
@@ -310,23 +321,38 @@ TEST_F(HostileVyber, EveryItemOfEveryQuestionThenUnanswered)
             const int sel = item < static_cast<int>(c->GetCount()) ? item : wxNOT_FOUND;
             SCOPED_TRACE("question " + std::to_string(q) + ", item " + std::to_string(sel));
             choose(c, sel);
-            std::vector<double> scores;
+            std::vector<double> scores(17, 0.0);
             if (sel >= 0)
                 for (int m = 0; m < 17; ++m)
-                    scores.push_back(20.0 * w->Default_Mat(m, offset[q - 1] + sel));
-            else
-                scores.assign(17, 0.0);
-            std::sort(scores.rbegin(), scores.rend());
-            std::vector<std::string> want;
-            for (double s : scores)
-                want.push_back(s8(fmt_fixed(s, 0)) + " %");
-            EXPECT_EQ(labels(), want);
+                    scores[m] = 20.0 * w->Default_Mat(m, offset[q - 1] + sel);
+            EXPECT_EQ(labels(), ranked_labels(scores));
             EXPECT_TRUE(w->SumVec.is_finite());
             EXPECT_TRUE(w->BitmapButton17->IsEnabled());
         }
         EXPECT_EQ(c->GetSelection(), wxNOT_FOUND);
     }
     EXPECT_TRUE(dialogs().shown.empty());
+}
+
+// The hostile texts typed into the first answer's column through "Změna parametrů",
+// applied: the next answer scores with the whole numbers the cells were taken as.
+TEST_F(HostileVyber, ScoresWithTheValuesTypedIntoTheEditor)
+{
+    arma::mat want;
+    drive_next_editor([&](SetPatMat& e) {
+        click(e.Button4);
+        want = type_rows(e.Grid1, 0, e.ParMat);
+        click(e.Button3);
+    });
+    menu(w, Vyber::Zmen_Param);
+    pump();
+    ASSERT_TRUE(same(w->ParamMat, want));
+    choose(w->Choice1, 0);
+    std::vector<double> scores;
+    for (int m = 0; m < 17; ++m)
+        scores.push_back(20.0 * want(m, 0));
+    EXPECT_EQ(labels(), ranked_labels(scores));
+    EXPECT_EQ(labels()[16], "0 %") << "a cell taken as 0 excludes its measure";
 }
 
 // The hand-over after answers that were given and taken back: a taken-back answer
@@ -359,6 +385,47 @@ TEST_F(HostileVyber, HandOverAfterEveryTypeAndSlope)
         pump();
     }
     EXPECT_TRUE(dialogs().shown.empty());
+}
+
+// ---- the suite's main window ---------------------------------------------------------
+
+// Nothing is typed in the main window but the catalogue folder in its folder dialog:
+// a folder named after each hostile text holds the catalogue, which opens from it;
+// no folder at all (the dialog cancelled) is the not-found message.
+TEST_F(HostileSuite, CatalogueFromFoldersOfHostileNames)
+{
+    ScopedCwd cwd(tmp.path()); // no "HDV" here
+    ViewerRecorder viewer;
+    const char* const catalogue = "00_Katalog_opatøení.pdf";
+    size_t opened = 0;
+    for (const CellRow& row : kCellRows) {
+        SCOPED_TRACE(std::string("folder \"") + row.typed + "\"");
+        auto* f = new TarvellaFrame(nullptr, wxID_ANY);
+        f->Show();
+        pump();
+        dialogs().reset();
+        if (*row.typed) {
+            const wxString dir = tmp.sub(row.typed);
+            make_dirs(dir);
+            write_text(dir + wxFILE_SEP_PATH + wxString::FromUTF8(catalogue), "%PDF-1.4\n");
+            dialogs().answer_dir(dir);
+            click(f->BitmapButton4);
+            const auto paths = viewer.opened(++opened);
+            ASSERT_EQ(paths.size(), opened);
+            EXPECT_EQ(paths.back(), s8(dir) + "/" + catalogue);
+            EXPECT_EQ(f->myDIRPath, dir);
+            EXPECT_TRUE(dialogs().messages().empty());
+        } else {
+            dialogs().cancel_dir();
+            click(f->BitmapButton4);
+            EXPECT_EQ(dialogs().messages(),
+                      std::vector<std::string>{"Katalog opatøení nebyl v pøiložené složce (HDV) nalezen."});
+            EXPECT_EQ(dialogs().shown.back().caption_utf8(), "Message");
+        }
+        f->Destroy();
+        pump();
+    }
+    EXPECT_EQ(viewer.opened(opened, 200).size(), opened);
 }
 
 // ---- the measure description browser ------------------------------------------------
