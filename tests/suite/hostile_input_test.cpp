@@ -16,6 +16,7 @@
 #include "text.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <sstream>
 
@@ -450,6 +451,26 @@ TEST_F(HostileSuite, BrowserChoiceThroughEveryItem)
         EXPECT_EQ(w->Notebook1->GetSelection(), 0);
     }
     EXPECT_TRUE(dialogs().shown.empty());
+}
+
+} // namespace
+
+namespace {
+
+// With TARVELLA_SCREENSHOT_DIR set, the editor is saved as a picture for a person to
+// look at, with the accepted hostile texts in its cells.
+TEST_F(HostileSuite, Screenshot)
+{
+    const char* dir = std::getenv("TARVELLA_SCREENSHOT_DIR");
+    if (!dir)
+        GTEST_SKIP() << "set TARVELLA_SCREENSHOT_DIR to save screenshots";
+    run_editor(def, [&](SetPatMat& e) {
+        click(e.Button4);
+        type_rows(e.Grid1, 4, def);
+        pump_for(300);
+        capture(&e).SaveFile(wxString::FromUTF8(dir) + wxASCII_STR("/hostile_editor.png"), wxBITMAP_TYPE_PNG);
+        click(e.Button2);
+    });
 }
 
 } // namespace
