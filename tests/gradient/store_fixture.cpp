@@ -1,6 +1,10 @@
 #include "store_fixture.h"
 
+#include "datastore.h"
 #include "numfmt.h"
+#include "profile.h"
+
+#include <algorithm>
 
 namespace th {
 
@@ -67,6 +71,56 @@ long count_pixels(const wxImage& img, const PixelTest& t, wxRect area)
             if (t(img, x, y))
                 ++n;
     return n;
+}
+
+bool bluish(const wxImage& img, int x, int y)
+{
+    const int r = img.GetRed(x, y), g = img.GetGreen(x, y), b = img.GetBlue(x, y);
+    return b > std::max(r, g) + 60;
+}
+
+bool greenish(const wxImage& img, int x, int y)
+{
+    const int r = img.GetRed(x, y), g = img.GetGreen(x, y), b = img.GetBlue(x, y);
+    return g > std::max(r, b) + 60;
+}
+
+arma::mat make_line(const std::vector<double>& z, const std::vector<double>& s)
+{
+    arma::mat m(z.size(), 8, arma::fill::zeros);
+    for (arma::uword i = 0; i < m.n_rows; ++i) {
+        m(i, datastore::LN_ELEVATION) = z[i];
+        m(i, datastore::LN_STATIONING) = s[i];
+    }
+    return m;
+}
+
+wxPoint segment_middle(const arma::mat& line, arma::uword i, const wxSize& size)
+{
+    using datastore::LN_ELEVATION;
+    using datastore::LN_STATIONING;
+    const profile::Mapping m = profile::make_mapping(line, size);
+    const double x = (m.x(line(i - 1, LN_STATIONING)) + m.x(line(i, LN_STATIONING))) / 2;
+    const double y = (m.y(line(i - 1, LN_ELEVATION)) + m.y(line(i, LN_ELEVATION))) / 2;
+    return wxPoint(static_cast<int>(x), static_cast<int>(y));
+}
+
+wxRect around(const wxPoint& p, int r) { return wxRect(p.x - r, p.y - r, 2 * r + 1, 2 * r + 1); }
+
+void expect_segments(const wxImage& img, const arma::mat& line, const std::vector<arma::uword>& green,
+                     const wxSize& size)
+{
+    for (arma::uword i = 1; i < line.n_rows; ++i) {
+        const wxPoint p = segment_middle(line, i, size);
+        const bool isGreen = std::find(green.begin(), green.end(), i) != green.end();
+        if (isGreen) {
+            EXPECT_GT(count_pixels(img, greenish, around(p)), 0) << "segment " << i << " green at " << p.x << ","
+                                                                 << p.y;
+        } else {
+            EXPECT_GT(count_pixels(img, bluish, around(p)), 0) << "segment " << i << " blue at " << p.x << "," << p.y;
+            EXPECT_EQ(count_pixels(img, greenish, around(p, 4)), 0) << "segment " << i << " not green";
+        }
+    }
 }
 
 void StoreFixture::line(const char* name, const std::string& content)

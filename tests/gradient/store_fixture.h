@@ -3,6 +3,8 @@
 
 #include "harness.h"
 
+#include <armadillo>
+
 #include <functional>
 #include <string>
 #include <utility>
@@ -46,5 +48,21 @@ extern const std::vector<std::pair<double, double>> kLineA, kLineB;
 // image when empty) that pass it.
 using PixelTest = std::function<bool(const wxImage&, int, int)>;
 long count_pixels(const wxImage& img, const PixelTest& t, wxRect area = wxRect());
+
+// ---- the profile graph ------------------------------------------------------------
+
+// Pixels of the blue profile and of the green segments.
+bool bluish(const wxImage& img, int x, int y);
+bool greenish(const wxImage& img, int x, int y);
+
+// A line of eight columns with these elevations and stationings, the rest 0.
+arma::mat make_line(const std::vector<double>& z, const std::vector<double>& s);
+// The middle of segment i (from point i - 1 to point i) on a graph panel of this size.
+wxPoint segment_middle(const arma::mat& line, arma::uword i, const wxSize& size);
+// The square of side 2 r + 1 around p.
+wxRect around(const wxPoint& p, int r = 2);
+// Each segment of the line is green (when its end point is listed) or blue, at its middle.
+void expect_segments(const wxImage& img, const arma::mat& line, const std::vector<arma::uword>& green,
+                     const wxSize& size);
 
 } // namespace th

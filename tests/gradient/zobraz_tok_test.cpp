@@ -22,60 +22,12 @@ namespace {
 using Pixels = std::vector<std::pair<double, double>>;
 using Ends = std::vector<arma::uword>;
 
-bool bluish(const wxImage& img, int x, int y)
-{
-    const int r = img.GetRed(x, y), g = img.GetGreen(x, y), b = img.GetBlue(x, y);
-    return b > std::max(r, g) + 60;
-}
-
-bool greenish(const wxImage& img, int x, int y)
-{
-    const int r = img.GetRed(x, y), g = img.GetGreen(x, y), b = img.GetBlue(x, y);
-    return g > std::max(r, b) + 60;
-}
-
 bool dark(const wxImage& img, int x, int y)
 {
     return img.GetRed(x, y) < 90 && img.GetGreen(x, y) < 90 && img.GetBlue(x, y) < 90;
 }
 
 long count(const wxImage& img, const PixelTest& t, wxRect area = wxRect()) { return count_pixels(img, t, area); }
-
-arma::mat make_line(const std::vector<double>& z, const std::vector<double>& s)
-{
-    arma::mat m(z.size(), 8, arma::fill::zeros);
-    for (arma::uword i = 0; i < m.n_rows; ++i) {
-        m(i, LN_ELEVATION) = z[i];
-        m(i, LN_STATIONING) = s[i];
-    }
-    return m;
-}
-
-// The middle of segment i (from point i - 1 to point i) on a panel of this size.
-wxPoint segment_middle(const arma::mat& line, arma::uword i, const wxSize& size)
-{
-    const profile::Mapping m = profile::make_mapping(line, size);
-    const double x = (m.x(line(i - 1, LN_STATIONING)) + m.x(line(i, LN_STATIONING))) / 2;
-    const double y = (m.y(line(i - 1, LN_ELEVATION)) + m.y(line(i, LN_ELEVATION))) / 2;
-    return wxPoint(static_cast<int>(x), static_cast<int>(y));
-}
-
-wxRect around(const wxPoint& p, int r = 2) { return wxRect(p.x - r, p.y - r, 2 * r + 1, 2 * r + 1); }
-
-// Each segment of the line is green (when listed) or blue, at its middle.
-void expect_segments(const wxImage& img, const arma::mat& line, const Ends& green, const wxSize& size)
-{
-    for (arma::uword i = 1; i < line.n_rows; ++i) {
-        const wxPoint p = segment_middle(line, i, size);
-        const bool isGreen = std::find(green.begin(), green.end(), i) != green.end();
-        if (isGreen) {
-            EXPECT_GT(count(img, greenish, around(p)), 0) << "segment " << i << " green at " << p.x << "," << p.y;
-        } else {
-            EXPECT_GT(count(img, bluish, around(p)), 0) << "segment " << i << " blue at " << p.x << "," << p.y;
-            EXPECT_EQ(count(img, greenish, around(p, 4)), 0) << "segment " << i << " not green";
-        }
-    }
-}
 
 // ---- the graph in a memory bitmap -------------------------------------------------
 
