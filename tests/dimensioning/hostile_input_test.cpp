@@ -250,16 +250,16 @@ std::map<std::string, std::string> snapshot(wxWindow* top)
     std::map<std::string, std::string> out;
     std::function<void(wxWindow*)> walk = [&](wxWindow* win) {
         const std::string name = s8(win->GetName());
-        if (auto* t = wxDynamicCast(win, wxTextCtrl))
+        if (auto* t = dynamic_cast<wxTextCtrl*>(win))
             out[name] = s8(t->GetValue());
-        else if (auto* l = wxDynamicCast(win, wxCheckListBox)) {
+        else if (auto* l = dynamic_cast<wxCheckListBox*>(win)) {
             for (unsigned i = 0; i < l->GetCount(); ++i)
                 out[name + "#" + std::to_string(i)] = s8(l->GetString(i)) + (l->IsChecked(i) ? "+" : "-");
-        } else if (auto* c = wxDynamicCast(win, wxChoice))
+        } else if (auto* c = dynamic_cast<wxChoice*>(win))
             out[name] = std::to_string(c->GetSelection());
-        else if (auto* b = wxDynamicCast(win, wxCheckBox))
+        else if (auto* b = dynamic_cast<wxCheckBox*>(win))
             out[name] = b->GetValue() ? "1" : "0";
-        else if (auto* g = wxDynamicCast(win, wxGrid)) {
+        else if (auto* g = dynamic_cast<wxGrid*>(win)) {
             for (int c = 0; c < g->GetNumberCols(); ++c)
                 out[name + "#" + std::to_string(c)] = s8(g->GetCellValue(0, c));
             return; // its cell editor holds what the user typed last
