@@ -283,8 +283,9 @@ void expect_only_changed(const std::map<std::string, std::string>& before, const
     const std::map<std::string, std::string> after = snapshot(w.frame);
     ASSERT_EQ(after.size(), before.size());
     for (const auto& b : before)
-        if (!names.count(b.first))
+        if (!names.count(b.first)) {
             EXPECT_EQ(after.at(b.first), b.second) << b.first;
+        }
 }
 
 class HostileInput : public WindowTest
@@ -635,16 +636,18 @@ TEST_F(HostileInput, DimenzSurchargePercentage)
         dialogs().reset();
         type_text(d->TextCtrl17, r.typed);
         EXPECT_EQ(dialogs().messages(), r.notice ? std::vector<std::string>{out_of_range} : std::vector<std::string>{});
-        if (r.notice)
+        if (r.notice) {
             EXPECT_EQ(dialogs().shown[0].caption_utf8(), "Message");
+        }
         EXPECT_EQ(s8(d->TextCtrl17->GetValue()), r.percentage);
         EXPECT_EQ(s8(d->TextCtrl1->GetValue()), r.depth);
         EXPECT_TRUE(d->CheckBox1->IsChecked());
         const Outcome o = press(w);
         EXPECT_TRUE(o.messages.empty()) << o;
         expect_finite_results(o);
-        if (std::string(r.depth) == "16.5")
+        if (std::string(r.depth) == "16.5") {
             EXPECT_EQ(o, plain_depth);
+        }
     }
 }
 
@@ -733,10 +736,12 @@ TEST_F(HostileInput, DimenzovaniSurchargePercentage)
         const Outcome o = press(w);
         EXPECT_TRUE(o.messages.empty()) << o;
         expect_finite_results(o);
-        if (std::string(r.fifteen_minutes) == "16.5")
+        if (std::string(r.fifteen_minutes) == "16.5") {
             EXPECT_EQ(o, plain_depths);
-        if (std::string(r.fifteen_minutes) == "19.0")
+        }
+        if (std::string(r.fifteen_minutes) == "19.0") {
             EXPECT_EQ(o, default_surcharge);
+        }
     }
 }
 
