@@ -538,6 +538,8 @@ private:
 
     // The block of the type, the total and the partial areas.
     dimwin::AreaBlock plochy_uzemi();
+    // Writes the own depth saved at the surcharge's switch-on back into the depth field.
+    void vrat_mistni_udaj();
 
     // The steps of "Výpočet".
     void vypocet();

@@ -11,6 +11,7 @@
 #include "numparse.h"
 #include "text.h"
 
+#include <cmath>
 #include <vector>
 
 using namespace dimensioning;
@@ -101,7 +102,7 @@ void Dimenz::Klima_zmena_Check(wxCommandEvent&)
     } else {
         TextCtrl17->Hide();
         StaticText11->Hide();
-        TextCtrl1->SetValue(utf8(depth_text(mistni_udaj_srazky)));
+        vrat_mistni_udaj();
     }
 }
 
@@ -112,7 +113,7 @@ void Dimenz::klimazmena_text_enter(wxCommandEvent&)
         return; // the field is shown only after a station was chosen
     vypln_srazkove_udaje();
     if (s == kOwnDataStation)
-        TextCtrl1->SetValue(utf8(depth_text(mistni_udaj_srazky)));
+        vrat_mistni_udaj();
     const float klim = static_cast<float>(c_atof(TextCtrl17->GetValue()));
     switch (surcharge_rule(klim)) {
     case SurchargeRule::Apply:
@@ -125,6 +126,14 @@ void Dimenz::klimazmena_text_enter(wxCommandEvent&)
     case SurchargeRule::None:
         break;
     }
+}
+
+void Dimenz::vrat_mistni_udaj()
+{
+    // A typed depth beyond single precision ("1e400", "inf", "nan") stays as typed: it
+    // is not rewritten as "inf" or "nan", and the computation refuses it.
+    if (std::isfinite(mistni_udaj_srazky))
+        TextCtrl1->SetValue(utf8(depth_text(mistni_udaj_srazky)));
 }
 
 void Dimenz::nasob_klimazmena(float nasobek)

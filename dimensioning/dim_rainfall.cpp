@@ -71,9 +71,12 @@ SurchargeRule surcharge_rule(float percent, bool zero_applies)
 std::optional<std::string> surcharged_depth_text(const std::string& depth, float factor)
 {
     const float box = static_cast<float>(c_atof(depth));
-    if (box < 0 || std::isnan(box))
+    if (box < 0 || !std::isfinite(box))
         return std::nullopt;
-    return depth_text(surcharged_depth(box, factor));
+    const float raised = surcharged_depth(box, factor);
+    if (!std::isfinite(raised))
+        return std::nullopt; // beyond single precision: the depth stays as it is
+    return depth_text(raised);
 }
 
 } // namespace dimensioning

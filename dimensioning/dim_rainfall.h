@@ -58,8 +58,8 @@ enum class SurchargeRule {
 SurchargeRule surcharge_rule(float percent, bool zero_applies = false);
 
 // The depth field's text multiplied by a factor: the text is parsed as atof does in the
-// C locale and rounded to single precision; a negative depth or one that is not a
-// number gives no new text.
+// C locale and rounded to single precision; a negative depth, one that is not a number
+// or not finite in single precision, before or after the factor, gives no new text.
 std::optional<std::string> surcharged_depth_text(const std::string& depth, float factor);
 
 } // namespace dimensioning

@@ -9,6 +9,7 @@
 #include "dim_tables.h"
 
 #include <algorithm>
+#include <cmath>
 #include <exception>
 #include <wx/msgdlg.h>
 
@@ -169,6 +170,13 @@ std::optional<float> split_total_area(const AreaBlock& b, int& type_column, floa
         return std::nullopt; // only a preset type enables the field; never read a column that is not there
     type_column = t;
     total_area = static_cast<float>(c_atof(b.total->GetValue()));
+    if (!std::isfinite(total_area)) {
+        // "nan", "inf" or a number beyond single precision has no shares: the preset rows
+        // show none rather than "inf" and "nan", and the computation names the total.
+        for (int k = 0; k < kPresetAreas; ++k)
+            b.areas[k]->SetValue(wxASCII_STR("---"));
+        return std::nullopt;
+    }
     const std::vector<double> shares = split_total(total_area, type_column, b.split_key);
     for (int k = 0; k < kPresetAreas && k < static_cast<int>(shares.size()); ++k)
         b.areas[k]->SetValue(whole(shares[k]));
@@ -180,7 +188,10 @@ void sum_areas_into_total(const AreaBlock& b)
     // Its own text event then finds the total disabled and does not split.
     if (b.total->IsThisEnabled())
         return;
-    b.total->SetValue(whole(sum_single(parsed(b.areas, kPartialAreas))));
+    // A sum that is not a number (an area typed as "nan", "inf" or beyond single
+    // precision) is shown as no total; the computation then names that area.
+    const float sum = sum_single(parsed(b.areas, kPartialAreas));
+    b.total->SetValue(std::isfinite(sum) ? whole(sum) : wxASCII_STR("---"));
 }
 
 void unlock_preset_rows(const AreaBlock& b)

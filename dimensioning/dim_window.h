@@ -92,10 +92,11 @@ void apply_area_type(const AreaBlock& b, int& type_column, const std::function<v
 // Splits the total over partial areas 1..7 by the split key, each share written with
 // "%.0f", while the total-area field is enabled and the type is a preset one; type_column
 // and total_area (single precision) take the type and the total. Returns the
-// single-precision sum of the seven areas as written, or nothing when it did not split.
+// single-precision sum of the seven areas as written, or nothing when it did not split;
+// a total that is not finite in single precision is not split: rows 1..7 show "---".
 std::optional<float> split_total_area(const AreaBlock& b, int& type_column, float& total_area);
 // Writes the single-precision sum of the 15 areas into the total-area field with "%.0f",
-// while that field is disabled.
+// while that field is disabled ("---" for a sum that is not finite).
 void sum_areas_into_total(const AreaBlock& b);
 // "Editovat": rows 1..7 open, the total locks.
 void unlock_preset_rows(const AreaBlock& b);

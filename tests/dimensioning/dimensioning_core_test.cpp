@@ -423,6 +423,9 @@ TEST(DimensioningRainfall, SurchargeFactorAndTexts)
             << c.depth << " " << c.percent;
     EXPECT_FALSE(surcharged_depth_text("-5", surcharge_factor(15)));
     EXPECT_FALSE(surcharged_depth_text("nan", surcharge_factor(15)));
+    // Nothing beyond single precision, before or after the factor, is written as "inf".
+    for (const char* depth : {"inf", "1e400", "1234567890123456789012345678901234567890", "3.3e38"})
+        EXPECT_FALSE(surcharged_depth_text(depth, surcharge_factor(20))) << depth;
     EXPECT_EQ(surcharged_depth(16.5, surcharge_factor(10)), 18.1499996185302734375f);
 }
 

@@ -602,9 +602,9 @@ TEST_F(DimenzTest, RoundingCorrectionEndsOnAnyTotal)
     const Case cases[] = {
         {"1000.5", "290"}, // fractional total: left to the input check
         {"1003.5", "291"}, // the split sums to 1004: half a metre off, nothing to do
-        {"nan", "nan"},
-        {"inf", "inf"},
-        {"-inf", "-inf"},
+        {"nan", "---"}, // a total that is not finite is not split
+        {"inf", "---"},
+        {"-inf", "---"},
         {"1e30", nullptr},
     };
     for (const Case& c : cases) {
