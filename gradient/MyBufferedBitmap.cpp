@@ -207,8 +207,12 @@ void MyBufferedBitmap::ZoomIn()
     const wxPoint r = CalcUnscrolledPosition(cursorPosition);
     const wxSize before = GetVirtualSize();
     zoomLevel = mapview::zoom_in_step(zoomLevel);
+    // Frozen while the virtual size and the scroll change: otherwise the toolkit shows
+    // the old view at the new scroll position first, a whole extra paint per notch.
+    Freeze();
     SetVirtualSize(mapview::zoomed_size(map.width(), map.height(), full_zoom, zoomLevel));
     ZoomPoint(mapview::carry_point(r, before, GetVirtualSize()));
+    Thaw();
     Refresh();
 }
 
@@ -220,8 +224,10 @@ void MyBufferedBitmap::ZoomOut()
     const wxPoint r = CalcUnscrolledPosition(wxPoint(client.x / 2, client.y / 2));
     const wxSize before = GetVirtualSize();
     zoomLevel = mapview::zoom_out_step(zoomLevel);
+    Freeze();
     SetVirtualSize(mapview::zoomed_size(map.width(), map.height(), full_zoom, zoomLevel));
     ZoomPoint(mapview::carry_point(r, before, GetVirtualSize()));
+    Thaw();
     Refresh();
 }
 

@@ -147,7 +147,7 @@ TEST_F(TableIo, LibraryFormats)
     ASSERT_EQ(g.n_cols, 3u);
     EXPECT_EQ(g(0, 1), 2.0);
     EXPECT_EQ(g(1, 2), 255.0);
-    EXPECT_FALSE(load_table(g, write("comment.pgm", "P5\n#\xf6\xdc\xf5\xfa11\n0\n15\n#\xf6\xdc\xf9\xfa110")));
+    EXPECT_FALSE(load_table(g, write("comment.pgm", "P5\n#\xf6\xdc\xf5\xfa" "11\n0\n15\n#\xf6\xdc\xf9\xfa" "110")));
     EXPECT_FALSE(load_table(g, write("short.pgm", grey.substr(0, grey.size() - 1))));
 
     const double raw[2] = {1.5, -2.0};
