@@ -22,7 +22,7 @@ done
 if [ -n "$missing" ]; then
     echo "Installing:$missing"
     $SUDO apt-get update
-    DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y --no-install-recommends $missing
+    $SUDO env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends $missing
 fi
 
 if ! locale -a 2>/dev/null | grep -qi '^cs_CZ\.utf-\?8$'; then
