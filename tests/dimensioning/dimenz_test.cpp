@@ -973,8 +973,8 @@ TEST_F(DimenzTest, Drawn)
     w->Show();
     pump_for(200);
     const wxImage shot = capture(w->ScrolledWindow1);
-    if (const char* path = std::getenv("TARVELLA_SHOT"))
-        shot.SaveFile(wxString::FromUTF8(path), wxBITMAP_TYPE_PNG);
+    if (const char* dir = std::getenv("TARVELLA_SCREENSHOT_DIR"))
+        shot.SaveFile(wxString::FromUTF8(dir) + wxASCII_STR("/dimenz.png"), wxBITMAP_TYPE_PNG);
     // The blue and the two green panels are drawn where they belong (as far as the screen shows them).
     EXPECT_GT(count_colour(shot, wxColour(80, 140, 255), 10, wxRect(300, 690, 30, 60)), 1000);
     EXPECT_GT(count_colour(shot, wxColour(100, 230, 155), 10, wxRect(860, 690, 30, 60)), 1000);

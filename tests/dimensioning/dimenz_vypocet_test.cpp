@@ -576,8 +576,8 @@ TEST_F(VypocetTest, DrawnWithResults)
     w->Show();
     pump_for(200);
     const wxImage shot = capture(w->ScrolledWindow1);
-    if (const char* path = std::getenv("TARVELLA_SHOT_RESULTS"))
-        shot.SaveFile(wxString::FromUTF8(path), wxBITMAP_TYPE_PNG);
+    if (const char* dir = std::getenv("TARVELLA_SCREENSHOT_DIR"))
+        shot.SaveFile(wxString::FromUTF8(dir) + wxASCII_STR("/dimenz_results.png"), wxBITMAP_TYPE_PNG);
     // The KMZI and level fields of both panels show the level's colour.
     for (wxTextCtrl* f : {w->TextCtrl29, w->TextCtrl37, w->TextCtrl33, w->TextCtrl38}) {
         const wxPoint at = w->ScrolledWindow1->ScreenToClient(f->GetScreenPosition());

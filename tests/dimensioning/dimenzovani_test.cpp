@@ -1309,11 +1309,11 @@ TEST_F(DimenzovaniTest, HelpTextsWordForWord)
 
 TEST_F(DimenzovaniTest, Screenshot)
 {
-    // DIMENZOVANI_SHOT=<file.png> saves the window after a computation (run on a screen
-    // larger than the window to see all of it).
-    const char* out = std::getenv("DIMENZOVANI_SHOT");
-    if (!out)
-        GTEST_SKIP() << "DIMENZOVANI_SHOT not set";
+    // With TARVELLA_SCREENSHOT_DIR set, the window is saved after a computation (run on
+    // a screen larger than the window to see all of it).
+    const char* dir = std::getenv("TARVELLA_SCREENSHOT_DIR");
+    if (!dir)
+        GTEST_SKIP() << "set TARVELLA_SCREENSHOT_DIR to save screenshots";
     w->Show();
     choose(w->Choice1, 0);
     type_text(w->TextCtrl1, "1000");
@@ -1328,5 +1328,5 @@ TEST_F(DimenzovaniTest, Screenshot)
     replace("Zeleň - trávníky");
     press();
     pump_for(300);
-    EXPECT_TRUE(capture(w).SaveFile(wxString::FromUTF8(out), wxBITMAP_TYPE_PNG));
+    EXPECT_TRUE(capture(w).SaveFile(wxString::FromUTF8(dir) + wxASCII_STR("/dimenzovani.png"), wxBITMAP_TYPE_PNG));
 }

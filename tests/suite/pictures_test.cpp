@@ -77,9 +77,9 @@ TEST(Pictures, SizesAndTones)
 
 TEST(Pictures, ContactSheet)
 {
-    const char* out = std::getenv("TARVELLA_CONTACT_SHEET");
-    if (!out)
-        GTEST_SKIP() << "set TARVELLA_CONTACT_SHEET=file.png to write the sheet";
+    const char* dir = std::getenv("TARVELLA_SCREENSHOT_DIR");
+    if (!dir)
+        GTEST_SKIP() << "set TARVELLA_SCREENSHOT_DIR to write the sheet of pictures";
     wxImage sheet(1780, 1000);
     sheet.SetRGB(wxRect(0, 0, 1780, 1000), 200, 200, 200);
     sheet.Paste(wxImage(pozadi_xpm), 10, 10);
@@ -91,7 +91,7 @@ TEST(Pictures, ContactSheet)
         sheet.Paste(wxImage(kMeasures[k]), 950 + (k % 7) * 115, 10 + (k / 7) * 115);
     for (int k = 0; k < 18; ++k)
         sheet.Paste(wxImage(kInstruments[k]), 950 + (k % 7) * 115, 360 + (k / 7) * 110);
-    EXPECT_TRUE(sheet.SaveFile(wxString::FromUTF8(out), wxBITMAP_TYPE_PNG));
+    EXPECT_TRUE(sheet.SaveFile(wxString::FromUTF8(dir) + wxASCII_STR("/pictures.png"), wxBITMAP_TYPE_PNG));
 }
 
 } // namespace
