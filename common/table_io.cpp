@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
-#include <fstream>
+#include <fcntl.h>
 #include <limits>
 #include <string>
 #include <utility>
@@ -43,44 +43,9 @@ template <class F> bool in_c_locale(F f)
 
 namespace {
 
-// ---- the format, as the matrix library's detection decides it -------------------
-
-enum class Format { Empty, ArmaText, ArmaBinary, Pgm, RawBinary, Text };
-
 bool starts_with(const std::string& s, const char* prefix)
 {
     return s.compare(0, std::char_traits<char>::length(prefix), prefix) == 0;
-}
-
-// The library looks at its headers first, then at the first 4096 bytes: a byte up to 8
-// or from 123 up means binary data; a semicolon, or else a comma, without any
-// bracket makes the separator.
-Format detect(const std::string& content, char& separator)
-{
-    separator = 0;
-    if (content.empty())
-        return Format::Empty;
-    if (starts_with(content, "ARMA_MAT_TXT"))
-        return Format::ArmaText;
-    if (starts_with(content, "ARMA_MAT_BIN"))
-        return Format::ArmaBinary;
-    if (starts_with(content, "P5"))
-        return Format::Pgm;
-    bool bracket = false, comma = false, semicolon = false;
-    const size_t n = std::min<size_t>(content.size(), 4096);
-    for (size_t i = 0; i < n; ++i) {
-        const unsigned char c = static_cast<unsigned char>(content[i]);
-        if (c <= 8 || c >= 123)
-            return Format::RawBinary;
-        bracket = bracket || c == '(' || c == ')';
-        semicolon = semicolon || c == ';';
-        comma = comma || c == ',';
-    }
-    if (semicolon && !bracket)
-        separator = ';';
-    else if (comma && !bracket)
-        separator = ',';
-    return Format::Text;
 }
 
 // ---- numbers ------------------------------------------------------------------
@@ -313,30 +278,61 @@ bool library_load(const std::string& content, arma::mat& m)
 
 } // namespace
 
+// The library looks at its headers first, then at the first 4096 bytes: a byte up to 8
+// or from 123 up means binary data; a semicolon, or else a comma, without any
+// bracket makes the separator.
+TableFormat table_format(const std::string& content, char& separator)
+{
+    separator = 0;
+    if (content.empty())
+        return TableFormat::Empty;
+    if (starts_with(content, "ARMA_MAT_TXT"))
+        return TableFormat::ArmaText;
+    if (starts_with(content, "ARMA_MAT_BIN"))
+        return TableFormat::ArmaBinary;
+    if (starts_with(content, "P5"))
+        return TableFormat::Pgm;
+    bool bracket = false, comma = false, semicolon = false;
+    const size_t n = std::min<size_t>(content.size(), 4096);
+    for (size_t i = 0; i < n; ++i) {
+        const unsigned char c = static_cast<unsigned char>(content[i]);
+        if (c <= 8 || c >= 123)
+            return TableFormat::RawBinary;
+        bracket = bracket || c == '(' || c == ')';
+        semicolon = semicolon || c == ';';
+        comma = comma || c == ',';
+    }
+    if (semicolon && !bracket)
+        separator = ';';
+    else if (comma && !bracket)
+        separator = ',';
+    return TableFormat::Text;
+}
+
 bool parse_table(const std::string& content, arma::mat& m)
 {
     arma::mat loaded;
     char separator = 0;
-    const Format format = detect(content, separator);
+    const TableFormat format = table_format(content, separator);
     bool ok = false;
     try {
         switch (format) {
-        case Format::Empty:
+        case TableFormat::Empty:
             ok = false;
             break;
-        case Format::Text:
+        case TableFormat::Text:
             ok = parse_text(content, separator, loaded);
             break;
-        case Format::ArmaText:
+        case TableFormat::ArmaText:
             ok = parse_arma_text(content, loaded);
             break;
-        case Format::ArmaBinary:
+        case TableFormat::ArmaBinary:
             ok = binary_header_fits(content) && library_load(content, loaded);
             break;
-        case Format::Pgm:
+        case TableFormat::Pgm:
             ok = parse_pgm(content, loaded);
             break;
-        case Format::RawBinary:
+        case TableFormat::RawBinary:
             ok = library_load(content, loaded);
             break;
         }
@@ -353,22 +349,43 @@ bool parse_table(const std::string& content, arma::mat& m)
     return true;
 }
 
+bool read_file(const std::string& path, std::string& content)
+{
+    content.clear();
+    if (path.empty())
+        return false;
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    struct stat st;
+    bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+    if (ok) {
+        content.resize(static_cast<size_t>(st.st_size));
+        size_t got = 0;
+        while (got < content.size()) {
+            const ssize_t n = ::read(fd, &content[got], content.size() - got);
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n < 0)
+                ok = false;
+            if (n <= 0)
+                break;
+            got += static_cast<size_t>(n);
+        }
+        content.resize(got);
+    }
+    ::close(fd);
+    if (!ok)
+        content.clear();
+    return ok;
+}
+
+bool read_file(const wxString& path, std::string& content) { return read_file(to_utf8(path), content); }
+
 bool load_table(arma::mat& m, const wxString& path)
 {
-    const std::string name = to_utf8(path);
     std::string content;
-    bool ok = false;
-    if (!name.empty()) {
-        std::ifstream f(name, std::ios::binary);
-        struct stat st;
-        if (f && ::stat(name.c_str(), &st) == 0 && S_ISREG(st.st_mode)) {
-            std::ostringstream all;
-            all << f.rdbuf();
-            ok = !f.bad();
-            content = all.str();
-        }
-    }
-    if (!ok) {
+    if (!read_file(path, content)) {
         m.reset();
         return false;
     }

@@ -25,6 +25,17 @@ bool load_table(arma::mat& m, const wxString& path);
 // The same for a file's content already in memory.
 bool parse_table(const std::string& content, arma::mat& m);
 
+// A file's whole content. False (and content empty) when the file is missing, is no
+// regular file or cannot be read. The path as UTF-8, or as a wxString.
+bool read_file(const std::string& path, std::string& content);
+bool read_file(const wxString& path, std::string& content);
+
+// The format the matrix library would take a content for (the choice parse_table
+// makes): its own headers first, then the first 4096 bytes decide between raw binary
+// data and text, and the text's separator (';' or ',', 0 for blanks).
+enum class TableFormat { Empty, ArmaText, ArmaBinary, Pgm, RawBinary, Text };
+TableFormat table_format(const std::string& content, char& separator);
+
 // Writes m in the library's raw ASCII format, replacing an existing file. Written
 // through a temporary file, so nothing half-written is left on failure. Returns false
 // when the file cannot be written.

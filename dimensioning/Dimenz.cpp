@@ -554,7 +554,7 @@ void Dimenz::build_tables()
     Uhrn_Srazek_Mat = design_rainfall_depths();
     mat_HDV = measure_table(kVolumeWeight);
     LimKMZI = kmzi_thresholds();
-    for (const char* item : kMeasureItemNames)
+    for (const char* item : kMeasureNames)
         CheckListBox1->Append(utf8(item));
     poradi_opatreni = measure_numbers();
     mat_ceny = unit_prices();

@@ -674,7 +674,7 @@ void Dimenzovani::build_tables()
     Uhrn_Srazek_Mat = design_rainfall_depths();
     soucinitel_odtoku = runoff_coefficients();
     koef_vsaku = infiltration_coefficients();
-    for (const char* item : kMeasureItemNames)
+    for (const char* item : kMeasureNames)
         CheckListBox1->Append(utf8(item));
     helsinki_green_factor = green_factor_weights();
     mat_HDV = measure_table(kVolumeWeightGrid);

@@ -49,26 +49,6 @@ const char* const kStationNames[kStationItems] = {
     "Horské lokality nad 650 m n.m.",
 };
 
-const char* const kMeasureItemNames[kMeasures] = {
-    "Suchá (detenční) nádrž",
-    "Retenční nádrž",
-    "Podzemní retenční nádrž",
-    "Dešťový záhon",
-    "Zelené střechy",
-    "Systém plošného vsakování",
-    "Vsakovací podélné prvky",
-    "Soustředné povrchové vsakování",
-    "Vsakovací galerie",
-    "Vsakovací šachta",
-    "Podzemní vsakovací drén",
-    "Akumulace srážkové vody",
-    "Tůň / mokřad v urbanizované krajině",
-    "Bylinné záhony",
-    "Zelené fasády",
-    "Výsadba stromů a keřů",
-    "Vodní prvky",
-};
-
 const char* const kPermeabilityNames[kPermeabilityItems] = {
     "Mistní údaje", "Jíl", "Písčitá hlína", "Ulehlý hlinitý písek", "Písky s jílem",
     "Jemný písek", "Kyprý hlinitý písek", "Hrubozrnný písek", "Štěrkopísek",

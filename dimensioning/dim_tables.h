@@ -16,6 +16,8 @@
 //  - measure number n (1..17): row n - 1 of measure_table() and unit_prices().
 #pragma once
 
+#include "measure_names.h"
+
 #include <armadillo>
 
 namespace dimensioning {
@@ -33,6 +35,7 @@ constexpr int kOwnDataStation = 0;
 constexpr int kDurations = 17;
 constexpr int kDuration15Min = 2;     // column of the 15-minute rain
 constexpr int kMeasures = 17;
+static_assert(kMeasures == kMeasureCount, "one measure list for every window");
 constexpr int kMeasureRows = 20;
 constexpr int kIntensiveRoofRow = 17; // intensive green roofs (the extensive ones are row 4)
 constexpr int kVolumeWeightRow = 19;  // KMZI weight of retention volumes, column HDV_WEIGHT
@@ -74,8 +77,7 @@ extern const char* const kAreaTypeNames[kAreaTypeItems];
 extern const char* const kSurfaceCategoryNames[kSurfaceCategories];
 extern const char* const kSlopeCategoryNames[kSlopeCategories];
 extern const char* const kStationNames[kStationItems];
-// The planned-measures list: item i is measure number i + 1.
-extern const char* const kMeasureItemNames[kMeasures];
+// The planned-measures list is kMeasureNames (measure_names.h).
 
 // The soil-permeability classes of the grid-based window: item 0 ("Mistní údaje") takes a
 // typed coefficient, item k (1..8) has element k - 1 of infiltration_coefficients().

@@ -104,17 +104,6 @@ wxMenuBar* help_menu_bar(long about_id, wxMenuItem** about, long parts_id, wxMen
     return bar;
 }
 
-wxStatusBar* status_bar(wxFrame* frame, long id)
-{
-    auto* bar = new wxStatusBar(frame, id, 0, wxASCII_STR("ID_STATUSBAR1"));
-    const int widths[1] = {-10};
-    const int styles[1] = {wxSB_NORMAL};
-    bar->SetFieldsCount(1, widths);
-    bar->SetStatusStyles(1, styles);
-    frame->SetStatusBar(bar);
-    return bar;
-}
-
 // ---- partial areas ------------------------------------------------------------
 
 namespace {

@@ -7,6 +7,7 @@
 
 #include "dim_areas.h"
 #include "dim_replacement.h"
+#include "status_bar.h"
 
 #include <armadillo>
 #include <array>
@@ -58,8 +59,6 @@ void show_help(const char* title, const char* text);
 // "Panel 1" .. "Panel 5"; the members are set to the entries made.
 wxMenuBar* help_menu_bar(long about_id, wxMenuItem** about, long parts_id, wxMenu** parts, const long* const panel_ids[5],
                          wxMenuItem** const panel_items[5]);
-// The status bar: one field of variable width, no size grip; attached to the frame.
-wxStatusBar* status_bar(wxFrame* frame, long id);
 
 // ---- partial areas ------------------------------------------------------------
 

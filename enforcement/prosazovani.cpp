@@ -5,6 +5,7 @@
 #include "nastroje.h"
 #include "pictures.h"
 #include "prosazovani_napoveda.h"
+#include "status_bar.h"
 #include "text.h"
 
 #include <wx/msgdlg.h>
@@ -160,12 +161,7 @@ prosazovani::prosazovani(wxWindow* parent, wxWindowID, const wxPoint&, const wxS
     SetMenuBar(MenuBar1);
 
     // 5. The status bar: one field, never written.
-    StatusBar1 = new wxStatusBar(this, ID_STATUSBAR1, 0, wxASCII_STR("ID_STATUSBAR1"));
-    const int sirky[1] = {-10};
-    const int styly[1] = {wxSB_NORMAL};
-    StatusBar1->SetFieldsCount(1, sirky);
-    StatusBar1->SetStatusStyles(1, styly);
-    SetStatusBar(StatusBar1);
+    StatusBar1 = status_bar(this, ID_STATUSBAR1);
 
     // 6. The catalogue folder dialog, kept for the window's life (deleted with it).
     DirDialog1 = make_kept_dir_dialog(tr("Zvolte složku s katalogem opatření HDV"));

@@ -6,6 +6,7 @@
 #include "numparse.h"
 #include "paths.h"
 #include "profile_graph.h"
+#include "status_bar.h"
 #include "text.h"
 
 #include <wx/dcbuffer.h>
@@ -125,12 +126,7 @@ Vantric::Vantric(wxWindow* parent, wxWindowID)
     Panel_top_right->Bind(wxEVT_PAINT, &Vantric::OnGrafPaint, this);
 
     // 4. The status bar.
-    StatusBar1 = new wxStatusBar(this, ID_STATUSBAR1, 0, wxASCII_STR("ID_STATUSBAR1"));
-    const int widths[1] = {-10};
-    const int styles[1] = {wxSB_NORMAL};
-    StatusBar1->SetFieldsCount(1, widths);
-    StatusBar1->SetStatusStyles(1, styles);
-    SetStatusBar(StatusBar1);
+    StatusBar1 = status_bar(this, ID_STATUSBAR1);
 
     // 5. The menus.
     MenuBar1 = new wxMenuBar();

@@ -45,28 +45,6 @@ void LineTrace::assign_rows(size_t n, const double* easting, const double* north
 
 namespace {
 
-bool read_whole(const std::string& path, std::string& text)
-{
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    struct stat st;
-    bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
-    if (ok) {
-        text.resize(static_cast<size_t>(st.st_size));
-        size_t got = 0;
-        while (got < text.size()) {
-            const ssize_t n = ::read(fd, &text[got], text.size() - got);
-            if (n <= 0)
-                break;
-            got += static_cast<size_t>(n);
-        }
-        text.resize(got);
-    }
-    ::close(fd);
-    return ok;
-}
-
 inline bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
 // A decimal number that the C library reads whole: [+-] digits [. digits] [e [+-] digits],
@@ -174,7 +152,7 @@ LineStatus read_line_file(const std::string& path, LineTrace& out)
 {
     out = LineTrace();
     std::string text;
-    if (!read_whole(path, text))
+    if (!read_file(path, text))
         return LineStatus::LoadFailed;
     std::vector<double> east, north;
     size_t cols = 0;
@@ -184,8 +162,8 @@ LineStatus read_line_file(const std::string& path, LineTrace& out)
         out.assign_rows(east.size(), east.data(), north.data(), 1);
         return LineStatus::Ok;
     }
-    arma::mat m;
-    if (!load_table(m, utf8(path)))
+    arma::mat m; // anything else the table loader's way, from the text already read
+    if (!parse_table(text, m))
         return LineStatus::LoadFailed;
     if (m.n_cols < 3)
         return LineStatus::TooFewColumns;

@@ -1,6 +1,7 @@
 #include "SetPatMat.h"
 
 #include "kept_dialogs.h"
+#include "measure_names.h"
 #include "opatreni.h"
 #include "popisky_matice.h"
 #include "mrizka_preferenci.h"
@@ -124,7 +125,7 @@ SetPatMat::SetPatMat(arma::mat param, arma::mat default_Param_, wxWindow* parent
     Bind(wxEVT_INIT_DIALOG, &SetPatMat::OnInit, this);
 
     // 5. Labels and cell alignment.
-    popis_mrizku(Grid1, RADKY_EDITORU, SLOUPCE_EDITORU, nazvy_opatreni, nazvy_sloupcu);
+    popis_mrizku(Grid1, kMeasureNames, SLOUPCE_EDITORU, nazvy_opatreni, nazvy_sloupcu);
 
     // 6. The matrices. The grid reads 17 x 38 values: a smaller matrix is padded with
     // zeros rather than read past its end.

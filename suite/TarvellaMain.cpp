@@ -8,6 +8,7 @@
 #include "pictures.h"
 #include "prosazovani.h"
 #include "tarvella_texty.h"
+#include "status_bar.h"
 #include "text.h"
 
 #include <wx/image.h>
@@ -112,12 +113,7 @@ TarvellaFrame::TarvellaFrame(wxWindow* parent, wxWindowID id)
     SetMenuBar(MenuBar1);
 
     // 6. The status bar: one field, no size grip.
-    StatusBar1 = new wxStatusBar(this, ID_STATUSBAR1, 0, wxASCII_STR("ID_STATUSBAR1"));
-    const int widths[1] = {-1};
-    const int styles[1] = {wxSB_NORMAL};
-    StatusBar1->SetFieldsCount(1, widths);
-    StatusBar1->SetStatusStyles(1, styles);
-    SetStatusBar(StatusBar1);
+    StatusBar1 = status_bar(this, ID_STATUSBAR1);
 
     // 7. The catalogue folder dialog, kept for the window's life (deleted with it).
     DirDialog1 = make_kept_dir_dialog(tr("Zvolte složku v níž se nachází katalogem opatření HDV"));

@@ -7,6 +7,7 @@
 #include "matice_preferenci.h"
 #include "opatreni.h"
 #include "pictures.h"
+#include "status_bar.h"
 #include "text.h"
 #include "vyber_napoveda.h"
 
@@ -236,12 +237,7 @@ Vyber::Vyber(wxWindow* parent, wxWindowID, const wxPoint&, const wxSize&)
                             wxDefaultValidator, wxASCII_STR("ID_BUTTON12"));
 
     // 5. The status bar.
-    StatusBar1 = new wxStatusBar(this, ID_STATUSBAR1, 0, wxASCII_STR("ID_STATUSBAR1"));
-    const int widths[1] = {-10};
-    const int styles[1] = {wxSB_NORMAL};
-    StatusBar1->SetFieldsCount(1, widths);
-    StatusBar1->SetStatusStyles(1, styles);
-    SetStatusBar(StatusBar1);
+    StatusBar1 = status_bar(this, ID_STATUSBAR1);
 
     // 6. The menus.
     MenuBar1 = new wxMenuBar();

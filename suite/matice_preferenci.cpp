@@ -6,15 +6,11 @@
 #include "table_io.h"
 #include "text.h"
 
-#include <cerrno>
+#include <algorithm>
 #include <charconv>
-#include <cstdio>
-#include <fcntl.h>
-#include <fstream>
+#include <cmath>
 #include <locale>
 #include <sstream>
-#include <sys/stat.h>
-#include <unistd.h>
 
 // ---- cells ----------------------------------------------------------------
 
@@ -91,62 +87,28 @@ arma::mat doplnena_matice(const arma::mat& m)
 
 namespace {
 
-// How the matrix library's format detection sees a file (it looks at the first
-// 4096 bytes; its own headers come first).
+// How the matrix library's format detection sees a file, for the editor's messages.
 enum class Druh { Prazdny, Hlavicka, Binarni, Text };
-
-struct Soubor {
-    bool otevren = false;
-    std::string obsah;
-};
-
-Soubor precti(const wxString& cesta)
-{
-    Soubor s;
-    const std::string name = to_utf8(cesta);
-    struct stat st;
-    if (name.empty() || stat(name.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
-        return s;
-    std::ifstream f(name, std::ios::binary);
-    if (!f)
-        return s;
-    std::ostringstream ss;
-    ss << f.rdbuf();
-    s.otevren = !f.bad();
-    s.obsah = ss.str();
-    return s;
-}
 
 bool je_mezera(char ch) { return ch == ' ' || ch == '\t' || ch == '\n' || ch == '\r' || ch == '\v' || ch == '\f'; }
 
 Druh druh(const std::string& obsah, char& oddelovac)
 {
     oddelovac = 0;
-    bool jen_mezery = true;
-    for (char ch : obsah)
-        if (!je_mezera(ch)) {
-            jen_mezery = false;
-            break;
-        }
-    if (jen_mezery)
+    if (std::all_of(obsah.begin(), obsah.end(), je_mezera))
         return Druh::Prazdny;
-    if (obsah.compare(0, 12, "ARMA_MAT_TXT") == 0 || obsah.compare(0, 12, "ARMA_MAT_BIN") == 0 ||
-        obsah.compare(0, 2, "P5") == 0)
+    switch (table_format(obsah, oddelovac)) {
+    case TableFormat::Empty:
+        return Druh::Prazdny;
+    case TableFormat::ArmaText:
+    case TableFormat::ArmaBinary:
+    case TableFormat::Pgm:
         return Druh::Hlavicka;
-    const size_t n = std::min<size_t>(obsah.size(), 4096);
-    bool zavorka = false, carka = false, strednik = false;
-    for (size_t i = 0; i < n; ++i) {
-        const unsigned char v = static_cast<unsigned char>(obsah[i]);
-        if (v <= 8 || v >= 123)
-            return Druh::Binarni;
-        zavorka = zavorka || v == '(' || v == ')';
-        strednik = strednik || v == ';';
-        carka = carka || v == ',';
+    case TableFormat::RawBinary:
+        return Druh::Binarni;
+    case TableFormat::Text:
+        break;
     }
-    if (strednik && !zavorka)
-        oddelovac = ';';
-    else if (carka && !zavorka)
-        oddelovac = ',';
     return Druh::Text;
 }
 
@@ -215,13 +177,13 @@ std::string text_hodnoty(double v)
 NactenaMatice nacti_matici_preferenci(const wxString& cesta)
 {
     NactenaMatice n;
-    const Soubor s = precti(cesta);
-    if (!s.otevren) {
+    std::string obsah;
+    if (!read_file(cesta, obsah)) {
         n.vysledek = VysledekNacteni::Nenacteno;
         return n;
     }
     char oddelovac = 0;
-    switch (druh(s.obsah, oddelovac)) {
+    switch (druh(obsah, oddelovac)) {
     case Druh::Prazdny:
         n.vysledek = VysledekNacteni::Prazdny;
         return n;
@@ -230,7 +192,7 @@ NactenaMatice nacti_matici_preferenci(const wxString& cesta)
         n.vysledek = VysledekNacteni::Nenacteno;
         return n;
     case Druh::Text:
-        if (!jen_cisla(s.obsah, oddelovac)) {
+        if (!jen_cisla(obsah, oddelovac)) {
             n.vysledek = VysledekNacteni::Neni_cislo;
             return n;
         }
@@ -240,7 +202,7 @@ NactenaMatice nacti_matici_preferenci(const wxString& cesta)
     }
 
     arma::mat m;
-    if (!load_table(m, cesta) || m.is_empty()) {
+    if (!parse_table(obsah, m) || m.is_empty()) {
         n.vysledek = VysledekNacteni::Nenacteno;
         return n;
     }

@@ -1,25 +1,5 @@
 #include "popisky_matice.h"
 
-const char* const RADKY_EDITORU[17] = {
-    "Suchá (detenční) nádrž",
-    "Retenční nádrž",
-    "Podzemní retenční nádrž",
-    "Dešťový záhon",
-    "Zelené střechy",
-    "Systém plošného vsakování",
-    "Vsakovací podélné prvky",
-    "Soustředné povrchové vsakování",
-    "Vsakovací galerie",
-    "Vsakovací šachta",
-    "Podzemní vsakovací drén",
-    "Akumulace srážkové vody",
-    "Tůň / mokřad v urbanizované krajině",
-    "Bylinné záhony",
-    "Zelené fasády",
-    "Výsadba stromů a keřů",
-    "Vodní prvky",
-};
-
 const char* const SLOUPCE_EDITORU[38] = {
     // 1
     "Přehřívání", "Sucho", "Záplavy", "Akumulace", "Přehřívání / sucho", "Přehřívání / akumulace",

@@ -3,8 +3,8 @@
 // UTF-8 texts; the row and column labels are shown without the translation lookup.
 #pragma once
 
-// The editor's labels, with the proper Czech letters.
-extern const char* const RADKY_EDITORU[17];
+// The editor's labels, with the proper Czech letters (its rows are kMeasureNames of
+// measure_names.h).
 extern const char* const SLOUPCE_EDITORU[38];
 
 // The simple preference-matrix window's labels, written with the substitute letters

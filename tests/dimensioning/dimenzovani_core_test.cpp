@@ -41,8 +41,8 @@ TEST(GridWindowTables, OneCellOfTheMeasureTableAndThePermeabilityList)
     EXPECT_EQ(kv(7), 5e-4);
     EXPECT_EQ(std::string(kPermeabilityNames[0]), "Mistní údaje"); // without the accent of the station list
     EXPECT_EQ(std::string(kPermeabilityNames[8]), "Štěrkopísek");
-    EXPECT_EQ(std::string(kMeasureItemNames[12]), "Tůň / mokřad v urbanizované krajině");
-    EXPECT_EQ(std::string(kMeasureItemNames[7]), "Soustředné povrchové vsakování");
+    EXPECT_EQ(std::string(kMeasureNames[12]), "Tůň / mokřad v urbanizované krajině");
+    EXPECT_EQ(std::string(kMeasureNames[7]), "Soustředné povrchové vsakování");
 }
 
 TEST(GridWindowRainfall, ColumnsOfTheDurations)
