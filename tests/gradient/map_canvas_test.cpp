@@ -235,9 +235,15 @@ TEST_F(MapCanvas, WheelZoomSteps)
         EXPECT_EQ(c->GetVirtualSize().x, std::max(c->GetClientSize().x, static_cast<int>(fit * 2400 * seen[i - 1])));
     }
 
-    // At step 1 a notch out changes nothing and asks for no paint.
-    pump(5);
-    const unsigned long paints = c->paint_count();
+    // At step 1 a notch out changes nothing and asks for no paint. First the paints of
+    // the last zoom-out end (the scroll bars going away resize the canvas a little later).
+    unsigned long paints = c->paint_count();
+    for (int i = 0; i < 40; ++i) {
+        pump_for(50);
+        if (c->paint_count() == paints)
+            break;
+        paints = c->paint_count();
+    }
     const wxPoint view = origin();
     const wxSize virt = c->GetVirtualSize();
     wheel(-120, centre());
