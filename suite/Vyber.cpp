@@ -126,7 +126,7 @@ const Otazka kOtazky[11] = {
     {"Propustnost půd", 190, 180, 180, {"Nízká", "Střední", "Vysoká"}},
     {"Sklon terénu", 215, 210, 210, {"< 5 %", "> 5 %"}},
     {"Výška hladiny podzemní vody", 240, 240, 240, {"< 1 m", "1 - 2 m", "> 2 m"}},
-    {"Ekologická zátěž", 285, 275, 275, {"Ano", "Ne"}},
+    {"Ekologická zátěz", 285, 275, 275, {"Ano", "Ne"}},
     {"Přítomnost recipientu", 310, 305, 305, {"Ano", "Ne"}},
     {"Potřeba údržby", 355, 345, 345, {"Nízká", "Není relevantní"}},
     {"Cena opatření Kč/m2", 380, 375, 375, {"Nízká", "Střední", "Není relevantní"}},

@@ -88,7 +88,7 @@ TEST(MeasureScoring, DivisorAndExclusion)
     EXPECT_DOUBLE_EQ(s.SumVec(1), 100.0);
     EXPECT_DOUBLE_EQ(s.SumVec(11), 20.0);
 
-    a[7] = 0; // "Ekologická zátěž": "Ano" excludes eight measures
+    a[7] = 0; // "Ekologická zátěz": "Ano" excludes eight measures
     s = hodnoceni_opatreni(m, a);
     EXPECT_EQ(s.proc_max, 10);
     EXPECT_DOUBLE_EQ(s.SumVec(0), 0.0);

@@ -170,7 +170,7 @@ TEST_F(VyberTest, QuestionsStartUnansweredWithTheirItems)
         {"Propustnost půd", 190, 180, {"Nízká", "Střední", "Vysoká"}},
         {"Sklon terénu", 215, 210, {"< 5 %", "> 5 %"}},
         {"Výška hladiny podzemní vody", 240, 240, {"< 1 m", "1 - 2 m", "> 2 m"}},
-        {"Ekologická zátěž", 285, 275, {"Ano", "Ne"}},
+        {"Ekologická zátěz", 285, 275, {"Ano", "Ne"}},
         {"Přítomnost recipientu", 310, 305, {"Ano", "Ne"}},
         {"Potřeba údržby", 355, 345, {"Nízká", "Není relevantní"}},
         {"Cena opatření Kč/m2", 380, 375, {"Nízká", "Střední", "Není relevantní"}},
