@@ -2,7 +2,7 @@
 // area, the partial-area table, the rain-gauge station, the design rainfall depth and
 // the climate-change surcharge.
 #include "Dimenz.h"
-#include "Dimenz_notice.h"
+#include "tell.h"
 
 #include "dim_areas.h"
 #include "dim_rainfall.h"
@@ -91,7 +91,7 @@ void Dimenz::Klima_zmena_Check(wxCommandEvent&)
 {
     if (Choice2->GetSelection() < 0) {
         // The box keeps the state the click gave it.
-        dimenz_notice("Zvolte nejbližší srážkoměrnou stanici.");
+        tell::notice("Zvolte nejbližší srážkoměrnou stanici.");
         return;
     }
     if (CheckBox1->IsChecked()) {
@@ -120,7 +120,7 @@ void Dimenz::klimazmena_text_enter(wxCommandEvent&)
         nasob_klimazmena(surcharge_factor(klim));
         break;
     case SurchargeRule::OutOfRange:
-        dimenz_notice("Zadaná hodnota je mimo uvažovaný rozsah.");
+        tell::notice("Zadaná hodnota je mimo uvažovaný rozsah.");
         TextCtrl17->SetValue(wxASCII_STR("0")); // runs this handler once more, without surcharge
         break;
     case SurchargeRule::None:

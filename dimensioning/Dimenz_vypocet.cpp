@@ -7,7 +7,7 @@
 #include "Dimenz.h"
 
 #include "Dimenz_colours.h"
-#include "Dimenz_notice.h"
+#include "tell.h"
 
 #include "dim_areas.h"
 #include "dim_costs.h"
@@ -129,7 +129,10 @@ void Dimenz::vymaz_vysledky()
 
 // ---- the press ------------------------------------------------------------------
 
-void Dimenz::Vypocet_Click(wxCommandEvent&) { run_guarded([this] { vypocet(); }); }
+void Dimenz::Vypocet_Click(wxCommandEvent&)
+{
+    tell::guarded([this] { vypocet(); }, utf8("Výpočet se nepodařilo dokončit."));
+}
 
 void Dimenz::vypocet()
 {
@@ -150,7 +153,7 @@ void Dimenz::vypocet()
     if (!areas_complete(kontrola_zadani_sklonu()) || !station_chosen(stanice))
         return;
     if (!usable_depth(c_atof(TextCtrl1->GetValue()))) {
-        dimenz_notice("Vyplňte místně platná srážková data do pole 'Návrhové úhrny srážek'.");
+        tell::notice("Vyplňte místně platná srážková data do pole 'Návrhové úhrny srážek'.");
         return;
     }
     if (!areas_add_up(kontrola, celkova_plocha))

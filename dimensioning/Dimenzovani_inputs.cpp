@@ -2,7 +2,7 @@
 // partial areas with their categories, the area-replacement list, the rain-gauge station,
 // the rainfall-depth grid and the climate-change surcharge.
 #include "Dimenzovani.h"
-#include "Dimenz_notice.h"
+#include "tell.h"
 
 #include "dim_areas.h"
 #include "dim_formulas.h"
@@ -35,11 +35,11 @@ void Dimenzovani::rozpocti_plochu()
     const std::optional<float> kontrola = split_total_area(plochy_uzemi(), Nahr_Ploch, celkova_plocha);
     if (!kontrola)
         return;
-    dimenz_notice("Kontrola");
+    tell::notice("Kontrola");
     if (celkova_plocha > *kontrola)
-        dimenz_notice("Kontrola je mensi");
+        tell::notice("Kontrola je mensi");
     if (*kontrola > celkova_plocha)
-        dimenz_notice("Kontrola je vetsi");
+        tell::notice("Kontrola je vetsi");
 }
 
 void Dimenzovani::kontrola_rozpocti_plochu()
@@ -111,7 +111,7 @@ void Dimenzovani::OnGrid2CellChange(wxGridEvent& event)
     if (grid_duration(col) < 0)
         return; // the unit markers hold no depth
     if (!usable_depth(c_atof(Grid2->GetCellValue(0, col)))) {
-        dimenz_notice("Musí být číselná hodntota");
+        tell::notice("Musí být číselná hodntota");
         Grid2->SetCellValue(0, col, wxASCII_STR("0"));
     }
 }
@@ -163,7 +163,7 @@ void Dimenzovani::On_KlimaZmena_Check(wxCommandEvent&)
     const int stanice = Choice3->GetSelection();
     if (stanice < 0) {
         // The box keeps the state the click gave it.
-        dimenz_notice("Zvolte nejbližší srážkoměrnou stanici.");
+        tell::notice("Zvolte nejbližší srážkoměrnou stanici.");
         return;
     }
     if (CheckBox1->IsChecked()) {
@@ -208,7 +208,7 @@ void Dimenzovani::On_Klimazmena_TextEnter(wxCommandEvent&)
     if (surcharge_rule(klim, true) == SurchargeRule::Apply) {
         nasob_klimazmena(surcharge_factor(klim));
     } else {
-        dimenz_notice("Zadaná hodnota je mimo povolený rozsah");
+        tell::notice("Zadaná hodnota je mimo povolený rozsah");
         TextCtrl32->SetValue(wxASCII_STR("15")); // runs this handler once more, with 15 per cent
     }
 }

@@ -7,7 +7,7 @@
 // live in dimensioning_core; this file gathers the inputs, shows the messages and writes
 // the fields.
 #include "Dimenzovani.h"
-#include "Dimenz_notice.h"
+#include "tell.h"
 
 #include "dim_areas.h"
 #include "dim_costs.h"
@@ -33,7 +33,7 @@ void Dimenzovani::OnCheckListBox1Toggled(wxCommandEvent&)
 void Dimenzovani::zapni_tlacitko(int k)
 {
     if (k < 1 || k > static_cast<int>(opatreni.size())) {
-        dimenz_notice("Něco se stalo... V zapínači");
+        tell::notice("Něco se stalo... V zapínači");
         return;
     }
     switch_measure(opatreni[k - 1], true);
@@ -42,7 +42,7 @@ void Dimenzovani::zapni_tlacitko(int k)
 void Dimenzovani::vypni_tlacitko(int k)
 {
     if (k < 1 || k > static_cast<int>(opatreni.size())) {
-        dimenz_notice("Něco se stalo... Ve vypínači");
+        tell::notice("Něco se stalo... Ve vypínači");
         return;
     }
     switch_measure(opatreni[k - 1], false);
@@ -86,7 +86,10 @@ wxString Dimenzovani::oddelovac_tisicu(float cena) { return utf8(thousands_separ
 
 // ---- the press ----------------------------------------------------------------
 
-void Dimenzovani::OnButtonVypocetClick(wxCommandEvent&) { run_guarded([this] { vypocet(); }); }
+void Dimenzovani::OnButtonVypocetClick(wxCommandEvent&)
+{
+    tell::guarded([this] { vypocet(); }, utf8("Výpočet se nepodařilo dokončit."));
+}
 
 void Dimenzovani::vypocet()
 {
@@ -111,11 +114,11 @@ void Dimenzovani::vypocet()
         return;
     // The permeability list stays hidden and without a selection, so this never stops a press.
     if (Choice2->GetSelection() == 0 && !(c_atof(TextCtrl15->GetValue()) > 0)) {
-        dimenz_notice("Vyplňte místně příslušný koeficient vsaku kv (m.s-1)");
+        tell::notice("Vyplňte místně příslušný koeficient vsaku kv (m.s-1)");
         return;
     }
     if (Nacti_srazkova_data() != 0) {
-        dimenz_notice("Vyplntě místně platná srážková data do tabulky 'Návrhové úhrny srážek'.");
+        tell::notice("Vyplntě místně platná srážková data do tabulky 'Návrhové úhrny srážek'.");
         return;
     }
 

@@ -1,6 +1,6 @@
 #include "dim_window.h"
 
-#include "Dimenz_notice.h"
+#include "tell.h"
 #include "numfmt.h"
 #include "numparse.h"
 #include "text.h"
@@ -11,7 +11,6 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
-#include <wx/msgdlg.h>
 
 using namespace dimensioning;
 
@@ -83,8 +82,6 @@ wxChoice* choice(wxWindow* parent, long id, const wxString& name, const wxPoint&
         c->Append(tr(items[i]));
     return c;
 }
-
-void show_help(const char* title, const char* text) { wxMessageBox(tr(text), tr(title), wxOK | wxCENTRE); }
 
 wxMenuBar* help_menu_bar(long about_id, wxMenuItem** about, long parts_id, wxMenu** parts, const long* const panel_ids[5],
                          wxMenuItem** const panel_items[5])
@@ -330,12 +327,12 @@ bool check_numbers(double total, const arma::mat& partial_areas, const arma::mat
                    const std::vector<MeasureControls>& controls, const wxCheckListBox* planned)
 {
     if (!usable_quantity(total)) {
-        dimenz_notice("Problém v zadání!\n\n Plocha řešeného území není platné nezáporné číslo.");
+        tell::notice("Problém v zadání!\n\n Plocha řešeného území není platné nezáporné číslo.");
         return false;
     }
     for (arma::uword k = 0; k < partial_areas.n_rows && partial_areas.n_cols > ARED_AREA; ++k) {
         if (!usable_quantity(partial_areas.at(k, ARED_AREA))) {
-            dimenz_notice(utf8("Problém v zadání!\n\n Plocha v řádku ") + fmt_int(static_cast<int>(k) + 1) +
+            tell::notice(utf8("Problém v zadání!\n\n Plocha v řádku ") + fmt_int(static_cast<int>(k) + 1) +
                           utf8(" není platné nezáporné číslo."));
             return false;
         }
@@ -348,7 +345,7 @@ bool check_numbers(double total, const arma::mat& partial_areas, const arma::mat
             const bool inside =
                 static_cast<arma::uword>(f.row) < measures.n_rows && static_cast<arma::uword>(f.col) < measures.n_cols;
             if (inside && !usable_quantity(measures.at(f.row, f.col))) {
-                dimenz_notice(utf8("Problém v zadání!\n\n Hodnota \"") + utf8(f.name) + utf8("\" prvku \"") +
+                tell::notice(utf8("Problém v zadání!\n\n Hodnota \"") + utf8(f.name) + utf8("\" prvku \"") +
                               utf8(controls[k].name) + utf8("\" není platné nezáporné číslo."));
                 return false;
             }
@@ -363,7 +360,7 @@ bool areas_complete(int incomplete)
 {
     if (incomplete == 0)
         return true;
-    dimenz_notice("Nekompletní zadání!\n\n V některém řádku zadání není zvolena \"Kategorie\" plochy nebo její "
+    tell::notice("Nekompletní zadání!\n\n V některém řádku zadání není zvolena \"Kategorie\" plochy nebo její "
                   "\"Sklon\".");
     return false;
 }
@@ -372,18 +369,18 @@ bool station_chosen(int station)
 {
     if (station >= 0)
         return true;
-    dimenz_notice("Nekompletní zadání!\n\n Vyberte nejbližší srážkoměrnou stanici.");
+    tell::notice("Nekompletní zadání!\n\n Vyberte nejbližší srážkoměrnou stanici.");
     return false;
 }
 
 bool areas_add_up(float sum_of_areas, float total_area)
 {
     if (sum_of_areas == 0) {
-        dimenz_notice("Nekompletní zadání!\n\n Není zadána žádná plocha území.");
+        tell::notice("Nekompletní zadání!\n\n Není zadána žádná plocha území.");
         return false;
     }
     if (sum_of_areas != total_area) {
-        dimenz_notice("Problém v zadání!\n\n Celková plocha území se liší od součtu dílčích ploch.");
+        tell::notice("Problém v zadání!\n\n Celková plocha území se liší od součtu dílčích ploch.");
         return false;
     }
     return true;
@@ -407,21 +404,10 @@ Replacement replace_with_notices(const ReplacementInput& in)
 {
     Replacement out = replace_areas(in);
     if (out.placed.result == Placement::NotEnoughArea)
-        dimenz_notice("Pro realizaci HDV není dostatečná plocha.");
+        tell::notice("Pro realizaci HDV není dostatečná plocha.");
     if (!out.roofs_placed)
-        dimenz_notice("Pro zealizaci HDV není dostatek střešních ploch.");
+        tell::notice("Pro zealizaci HDV není dostatek střešních ploch.");
     return out;
-}
-
-void run_guarded(const std::function<void()>& computation)
-{
-    try {
-        computation();
-    } catch (const std::exception&) {
-        dimenz_notice("Výpočet se nepodařilo dokončit.");
-    } catch (...) {
-        dimenz_notice("Výpočet se nepodařilo dokončit.");
-    }
 }
 
 } // namespace dimwin

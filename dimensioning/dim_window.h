@@ -52,9 +52,6 @@ wxButton* info_button(wxWindow* parent, long id, const char* name, const wxPoint
 wxChoice* choice(wxWindow* parent, long id, const wxString& name, const wxPoint& pos, const wxSize& size,
                  const char* const* items, int count, long style = 0);
 
-// A help box: the text and its title through the translation lookup, OK, centred, no parent.
-void show_help(const char* title, const char* text);
-
 // The help menu "Nápověda": "O modulu" and the submenu "Dílčí části okna" with
 // "Panel 1" .. "Panel 5"; the members are set to the entries made.
 wxMenuBar* help_menu_bar(long about_id, wxMenuItem** about, long parts_id, wxMenu** parts, const long* const panel_ids[5],
@@ -180,8 +177,5 @@ dimensioning::ReplacementInput replacement_input(const arma::mat& partial_areas,
 // The replacement, with its notices when the measures or the green roofs find no room.
 dimensioning::Replacement replace_with_notices(const dimensioning::ReplacementInput& in);
 
-// Runs one computation; an exception from it ends the computation with a notice instead
-// of ending the program.
-void run_guarded(const std::function<void()>& computation);
 
 } // namespace dimwin

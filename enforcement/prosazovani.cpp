@@ -6,9 +6,9 @@
 #include "pictures.h"
 #include "prosazovani_napoveda.h"
 #include "status_bar.h"
+#include "tell.h"
 #include "text.h"
 
-#include <wx/msgdlg.h>
 #include <wx/settings.h>
 
 const long prosazovani::ID_STATICBOX1 = wxNewId();
@@ -76,7 +76,7 @@ wxString id_name(const char* prefix, int k) { return wxASCII_STR(prefix) + wxStr
 // translation lookup.
 void napoveda(const char* text, const char* titulek)
 {
-    wxMessageBox(tr(text), tr(titulek), wxOK | wxCENTRE);
+    tell::help(titulek, text);
 }
 
 void napoveda_otazky(int k) { napoveda(napoveda_otazky_nastroju(k), NAPOVEDA_NASTROJU_K_POLOZCE); }

@@ -2,12 +2,12 @@
 
 #include "datastore.h"
 #include "map_view.h"
+#include "tell.h"
 #include "text.h"
 
 #include <wx/dcbuffer.h>
 #include <wx/dcgraph.h>
 #include <wx/graphics.h>
-#include <wx/msgdlg.h>
 #include <wx/time.h>
 
 #include <chrono>
@@ -78,13 +78,15 @@ void MyBufferedBitmap::read_ahead(wxIdleEvent& evt)
         return;
     // Reads the line files while the user has nothing for the program to do, a slice
     // at a time, so that the first pick and the first paint of all lines find them read.
-    try {
+    // Silent: reading ahead only saves time; a file it could not read is read (and its
+    // problem reported) when a pick or a paint needs it.
+    const bool read = tell::quietly([this] {
         const wxLongLong until = wxGetLocalTimeMillis() + 15;
         while (readAhead < riverFiles.size() && wxGetLocalTimeMillis() < until)
             lines.get(riverFiles[readAhead++]);
-    } catch (...) {
+    });
+    if (!read)
         readAhead = riverFiles.size();
-    }
     if (readAhead < riverFiles.size())
         evt.RequestMore();
 }
@@ -94,11 +96,8 @@ void MyBufferedBitmap::OnPaint(wxPaintEvent&)
     const auto start = std::chrono::steady_clock::now();
     {
         wxAutoBufferedPaintDC dc(this);
-        try {
-            paint(dc);
-        } catch (...) {
-            // A paint never ends the program; what could not be drawn stays white.
-        }
+        // Silent: a paint never ends the program; what could not be drawn stays white.
+        tell::quietly([&] { paint(dc); });
     }
     ++paints;
     lastPaintMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
@@ -183,7 +182,7 @@ void MyBufferedBitmap::ReportLoadProblems()
     while (!toReport.empty()) {
         const wxString path = toReport.front();
         toReport.erase(toReport.begin());
-        wxMessageBox(utf8("load problem:  ") + path, utf8("Message"), wxOK | wxCENTRE);
+        tell::notice(utf8("load problem:  ") + path);
     }
     reporting = false;
 }
@@ -191,13 +190,13 @@ void MyBufferedBitmap::ReportLoadProblems()
 void MyBufferedBitmap::mouseWheel(wxMouseEvent& evt)
 {
     cursorPosition = evt.GetPosition();
-    try {
+    // Silent: a notch that cannot be taken leaves the zoom as it was.
+    tell::quietly([&] {
         if (evt.GetWheelRotation() == -120)
             ZoomOut();
         if (evt.GetWheelRotation() == 120)
             ZoomIn();
-    } catch (...) {
-    }
+    });
 }
 
 void MyBufferedBitmap::ZoomIn()
@@ -242,10 +241,9 @@ void MyBufferedBitmap::ZoomPoint(wxPoint cursorPos)
 void MyBufferedBitmap::mouse_Left_Down(wxMouseEvent& evt)
 {
     cursorPosition = evt.GetPosition();
-    try {
-        FindNearestRiver(CalcUnscrolledPosition(cursorPosition));
-    } catch (...) {
-    }
+    // Silent: a click that cannot be judged leaves the selection as it was, and "Zobraz
+    // tok" tells about the selected watercourse.
+    tell::quietly([this] { FindNearestRiver(CalcUnscrolledPosition(cursorPosition)); });
     Refresh();
 }
 

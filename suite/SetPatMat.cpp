@@ -6,9 +6,9 @@
 #include "popisky_matice.h"
 #include "mrizka_preferenci.h"
 #include "table_io.h"
+#include "tell.h"
 #include "text.h"
 
-#include <wx/msgdlg.h>
 #include <wx/settings.h>
 
 const long SetPatMat::ID_GRID1 = wxNewId();
@@ -217,7 +217,7 @@ void SetPatMat::OnLoadButtonClick(wxCommandEvent&)
     NactenaMatice n = nacti_matici_preferenci(cesta);
     if (n.vysledek != VysledekNacteni::Nacteno) {
         // Neither the grid nor the matrix changes.
-        wxMessageBox(zprava_nacteni(cesta, n), wxASCII_STR("Message"), wxOK | wxCENTRE);
+        tell::notice(zprava_nacteni(cesta, n));
         return;
     }
     NewParMat = std::move(n.matice);
@@ -231,5 +231,5 @@ void SetPatMat::OnSaveButtonClick(wxCommandEvent&)
     const wxString cesta = chosen_file(*FileDialog2);
     prevezmi_mrizku();
     if (!save_table(NewParMat, cesta))
-        wxMessageBox(zprava_ulozeni(cesta), wxASCII_STR("Message"), wxOK | wxCENTRE);
+        tell::notice(zprava_ulozeni(cesta));
 }

@@ -8,11 +8,11 @@
 #include "opatreni.h"
 #include "pictures.h"
 #include "status_bar.h"
+#include "tell.h"
 #include "text.h"
 #include "vyber_napoveda.h"
 
 #include <wx/font.h>
-#include <wx/msgdlg.h>
 #include <wx/settings.h>
 
 const long Vyber::ID_CHOICE1 = wxNewId();
@@ -134,7 +134,7 @@ const Otazka kOtazky[11] = {
 
 void napoveda(const char* text, const char* titulek)
 {
-    wxMessageBox(tr(text), tr(titulek), wxOK | wxCENTRE);
+    tell::help(titulek, text);
 }
 
 } // namespace

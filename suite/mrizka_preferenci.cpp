@@ -2,10 +2,10 @@
 
 #include "matice_preferenci.h"
 #include "opatreni.h"
+#include "tell.h"
 #include "text.h"
 
 #include <wx/dcmemory.h>
-#include <wx/msgdlg.h>
 
 wxGrid* vytvor_mrizku(wxWindow* parent, long id, const wxFont& font, bool tazeni)
 {
@@ -53,7 +53,7 @@ void zkontroluj_mrizku(wxGrid* grid, const std::function<wxString(int, int)>& vr
             const RozsahBunky k = kontrola_bunky(grid->GetCellValue(r, c));
             if (k == RozsahBunky::V_poradku)
                 continue;
-            wxMessageBox(zprava_rozsahu(k), wxASCII_STR("Message"), wxOK | wxCENTRE);
+            tell::notice(zprava_rozsahu(k));
             grid->SetCellValue(r, c, vraceny(r, c));
         }
 }
