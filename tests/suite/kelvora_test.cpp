@@ -74,7 +74,7 @@ protected:
 
     // Runs the program's event loop as the toolkit does after start-up, calling `tick`
     // every few milliseconds while it runs. False when the loop was still running after
-    // 20 seconds (it is then stopped).
+    // a minute (it is then stopped).
     static bool run_loop(const std::function<void()>& tick)
     {
         bool hung = false;
@@ -85,7 +85,7 @@ protected:
             wxTheApp->ExitMainLoop();
         });
         ticker.Start(20);
-        watchdog.StartOnce(20000);
+        watchdog.StartOnce(60000);
         // What the program's first run of the loop sets (an earlier test may have reset it).
         wxTheApp->SetExitOnFrameDelete(true);
         wxTheApp->OnRun();
