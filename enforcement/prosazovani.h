@@ -3,6 +3,7 @@
 // scores, the instrument documents and the help texts.
 #pragma once
 
+#include "nastroje.h"
 #include "ranked_grid.h"
 
 #include <armadillo>
@@ -25,8 +26,13 @@ public:
                 const wxSize& size = wxDefaultSize);
     ~prosazovani() override;
 
-    // Opens the document of the instrument shown in grid slot opatreni + 1.
+    // Opens the document of the instrument shown in grid slot opatreni + 1; nothing
+    // before the first answer.
     void zobraz_opatreni(int opatreni);
+
+    // The catalogue index (instrument number - 1) of the instrument shown in grid
+    // slot k + 1 (catalogue order before the first answer), -1 for no such slot.
+    int opatreni_ve_slotu(int k) const;
 
     wxStaticBox* StaticBox1;
     wxStaticBox* StaticBox2;
@@ -87,18 +93,17 @@ public:
 
     // The relevance table, 18 instruments x 17 answer options.
     arma::mat ParamMat;
-    // The instrument scores in percent, in ranked order after each answer.
+    // The instrument scores in percent, in ranked order after each answer: element k
+    // is shown in slot k + 1.
     arma::rowvec SumVec;
     // Per instrument and question the relevance of the chosen option (-1 before
     // any scoring, 0 for an unanswered question after it).
     arma::mat EvaluMat;
-    // Pictograms, names and numbers in catalogue order, and their ranked copies.
-    const char* const* arrayOfXpm[18];
-    const char* const* arrayOfXpm_[18];
-    wxString nazvy_opatreni[18];
-    wxString nazvy_opatreni_[18];
+    // Pictograms, names and numbers in catalogue order; the grid shows them in the
+    // ranked order (opatreni_ve_slotu).
+    const char* const* arrayOfXpm[POCET_NASTROJU];
+    wxString nazvy_opatreni[POCET_NASTROJU];
     arma::vec poradi_opatreni;
-    arma::vec poradi_opatreni_;
     // The catalogue folder (set by the creator) and the last requested document.
     wxString myDIRPath;
     wxString myFILE;

@@ -3,6 +3,7 @@
 // the measure documents and the help texts.
 #pragma once
 
+#include "measure_names.h"
 #include "ranked_grid.h"
 
 #include <armadillo>
@@ -23,8 +24,13 @@ public:
           const wxSize& size = wxDefaultSize);
     ~Vyber() override;
 
-    // Opens the document of the measure shown in grid slot k + 1.
+    // Opens the document of the measure shown in grid slot k + 1; before the first
+    // answer the slots hold the measures in catalogue order.
     void zobraz_opatreni(int k);
+
+    // The catalogue index (measure number - 1) of the measure shown in grid slot
+    // k + 1, -1 for no such slot.
+    int opatreni_ve_slotu(int k) const;
 
     wxChoice* Choice1;
     wxChoice* Choice2;
@@ -112,14 +118,14 @@ public:
 
     arma::mat ParamMat;
     arma::mat Default_Mat;
+    // The scores in ranked order after each answer: element k is shown in slot k + 1.
     arma::rowvec SumVec;
     arma::mat EvaluMat;
-    const char* const* arrayOfXpm[17];
-    const char* const* arrayOfXpm_[17];
-    wxString nazvy_opatreni[17];
-    wxString nazvy_opatreni_[17];
+    // Pictograms, names and numbers in catalogue order; the grid shows them in the
+    // ranked order (opatreni_ve_slotu).
+    const char* const* arrayOfXpm[kMeasureCount];
+    wxString nazvy_opatreni[kMeasureCount];
     arma::vec poradi_opatreni;
-    arma::vec poradi_opatreni_;
     wxString myDIRPath;
     wxString myFILE;
     wxString myPath;
