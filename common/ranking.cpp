@@ -1,6 +1,7 @@
 #include "ranking.h"
 
 #include <cstddef>
+#include <numeric>
 
 namespace {
 
@@ -54,9 +55,7 @@ void sort_descending(Ranking& r)
 {
     r.SumVec = r.scores;
     const std::size_t n = r.SumVec.n_elem;
-    r.order.resize(n);
-    for (std::size_t i = 0; i < n; ++i)
-        r.order[i] = static_cast<int>(i);
+    r.order = catalogue_order(static_cast<int>(n));
     for (std::size_t m = 0; m < n; ++m)
         for (std::size_t p = n - 1; p > m; --p)
             if (r.SumVec.at(p) > r.SumVec.at(p - 1)) {
@@ -70,6 +69,13 @@ void sort_descending(Ranking& r)
 }
 
 } // namespace
+
+std::vector<int> catalogue_order(int n)
+{
+    std::vector<int> order(n > 0 ? static_cast<std::size_t>(n) : 0);
+    std::iota(order.begin(), order.end(), 0);
+    return order;
+}
 
 Ranking rank_items(const arma::mat& table, const ScoringRule& rule, const std::vector<int>& answers)
 {

@@ -11,6 +11,7 @@
 #pragma once
 
 #include <armadillo>
+#include <cstddef>
 #include <vector>
 
 struct ScoringRule {
@@ -51,3 +52,18 @@ struct Ranking {
 // whose single-precision value lies above it can pass an equal, still exact score
 // further forward.
 Ranking rank_items(const arma::mat& table, const ScoringRule& rule, const std::vector<int>& answers);
+
+// The catalogue order of n items: 0, 1, ..., n - 1 (each item in its own slot).
+std::vector<int> catalogue_order(int n);
+
+// The ranked copy of a catalogue: ranked[k] = catalogue[order[k]] for the first n
+// slots. A slot that the order does not name, or names an item outside the n,
+// keeps what it held. Works on anything indexed with [] (arrays, std::vector,
+// arma::vec).
+template <typename Catalogue, typename Ranked>
+void in_order(const std::vector<int>& order, const Catalogue& catalogue, Ranked& ranked, std::size_t n)
+{
+    for (std::size_t k = 0; k < n && k < order.size(); ++k)
+        if (order[k] >= 0 && static_cast<std::size_t>(order[k]) < n)
+            ranked[k] = catalogue[static_cast<std::size_t>(order[k])];
+}

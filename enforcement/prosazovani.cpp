@@ -191,6 +191,7 @@ prosazovani::prosazovani(wxWindow* parent, wxWindowID, const wxPoint&, const wxS
     EvaluMat.set_size(POCET_NASTROJU, POCET_OTAZEK_NASTROJU);
     EvaluMat.fill(-1.0);
     poradi_opatreni.set_size(POCET_NASTROJU);
+    poradi_opatreni_.set_size(POCET_NASTROJU);
     ParamMat = relevance_nastroju();
     const char* const* const piktogramy[POCET_NASTROJU] = {
         NP_01_xpm, NP_02_xpm, NP_03_xpm, NP_04_xpm, NP_05_xpm, NP_06_xpm,
@@ -202,8 +203,9 @@ prosazovani::prosazovani(wxWindow* parent, wxWindowID, const wxPoint&, const wxS
         nazvy_opatreni[i] = utf8(nazvy_nastroju()[i]);
     }
 
-    // 9. The grid holds the instruments and shows them in catalogue order until the
-    // first answer ranks them.
+    // 9. The grid and the ranked copies hold the instruments in catalogue order until
+    // the first answer ranks them.
+    serad_kopie(catalogue_order(POCET_NASTROJU));
     grid.set_items(std::vector<const char* const*>(arrayOfXpm, arrayOfXpm + POCET_NASTROJU),
                    std::vector<wxString>(nazvy_opatreni, nazvy_opatreni + POCET_NASTROJU));
 }
@@ -224,7 +226,15 @@ void prosazovani::OnChoiceSelect(wxCommandEvent&)
     const Ranking r = rank_items(ParamMat, pravidlo_nastroju(), odpovedi);
     EvaluMat = r.EvaluMat;
     SumVec = r.SumVec;
+    serad_kopie(r.order);
     grid.show_ranking(r);
+}
+
+void prosazovani::serad_kopie(const std::vector<int>& order)
+{
+    in_order(order, arrayOfXpm, arrayOfXpm_, POCET_NASTROJU);
+    in_order(order, nazvy_opatreni, nazvy_opatreni_, POCET_NASTROJU);
+    in_order(order, poradi_opatreni, poradi_opatreni_, POCET_NASTROJU);
 }
 
 int prosazovani::opatreni_ve_slotu(int k) const { return grid.item_at(k); }
@@ -233,10 +243,9 @@ void prosazovani::zobraz_opatreni(int opatreni)
 {
     // Only a ranked slot opens a document (the buttons are disabled before the first
     // answer).
-    const int m = opatreni_ve_slotu(opatreni);
-    if (m < 0 || !grid.ranked())
+    if (opatreni < 0 || opatreni >= POCET_NASTROJU || !grid.ranked())
         return;
-    open_document(myDIRPath, myFILE, myPath, DirDialog1, nazvy_opatreni[m],
+    open_document(myDIRPath, myFILE, myPath, DirDialog1, nazvy_opatreni_[opatreni],
                   utf8("Zvolené opatření HDV nebylo nalezeno."));
 }
 

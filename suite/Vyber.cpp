@@ -288,6 +288,7 @@ Vyber::Vyber(wxWindow* parent, wxWindowID, const wxPoint&, const wxSize&)
     EvaluMat.set_size(kMeasureCount, POCET_OTAZEK);
     EvaluMat.fill(-1.0);
     poradi_opatreni.set_size(kMeasureCount);
+    poradi_opatreni_.set_size(kMeasureCount);
     const char* const* const piktogramy[kMeasureCount] = {_01_xpm, _02_xpm, _03_xpm, _04_xpm, _05_xpm, _06_xpm,
                                                           _07_xpm, _08_xpm, _09_xpm, _10_xpm, _11_xpm, _12_xpm,
                                                           _13_xpm, _14_xpm, _15_xpm, _16_xpm, _17_xpm};
@@ -297,8 +298,9 @@ Vyber::Vyber(wxWindow* parent, wxWindowID, const wxPoint&, const wxSize&)
         nazvy_opatreni[i] = utf8(selection_measure_names()[i]);
     }
 
-    // 10. The grid holds the measures and shows them in catalogue order until the
-    // first answer ranks them.
+    // 10. The grid and the ranked copies hold the measures in catalogue order until
+    // the first answer ranks them.
+    serad_kopie(catalogue_order(kMeasureCount));
     grid.set_items(std::vector<const char* const*>(arrayOfXpm, arrayOfXpm + kMeasureCount),
                    std::vector<wxString>(nazvy_opatreni, nazvy_opatreni + kMeasureCount));
 }
@@ -316,17 +318,24 @@ void Vyber::OnChoiceSelect(wxCommandEvent&)
     const Ranking r = rank_items(ParamMat, pravidlo_opatreni(), odpovedi);
     EvaluMat = r.EvaluMat;
     SumVec = r.SumVec;
+    serad_kopie(r.order);
     grid.show_ranking(r);
+}
+
+void Vyber::serad_kopie(const std::vector<int>& order)
+{
+    in_order(order, arrayOfXpm, arrayOfXpm_, kMeasureCount);
+    in_order(order, nazvy_opatreni, nazvy_opatreni_, kMeasureCount);
+    in_order(order, poradi_opatreni, poradi_opatreni_, kMeasureCount);
 }
 
 int Vyber::opatreni_ve_slotu(int k) const { return grid.item_at(k); }
 
 void Vyber::zobraz_opatreni(int k)
 {
-    const int m = opatreni_ve_slotu(k);
-    if (m < 0)
+    if (k < 0 || k >= kMeasureCount)
         return;
-    open_document(myDIRPath, myFILE, myPath, DirDialog1, nazvy_opatreni[m],
+    open_document(myDIRPath, myFILE, myPath, DirDialog1, nazvy_opatreni_[k],
                   utf8("Zvolené opatření HDV nebylo nalezeno."));
 }
 

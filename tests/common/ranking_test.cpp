@@ -132,4 +132,38 @@ TEST(Ranking, OnlyTheScoreThatMovedForwardIsRounded)
     EXPECT_EQ(r.scores(2), x) << "the scores in catalogue order stay exact";
 }
 
+// The ranked copies that the windows keep beside the grid: each catalogue (names,
+// numbers) laid out in the ranking's order, slot by slot.
+TEST(Ranking, RankedCopiesFollowTheOrder)
+{
+    const std::string names[4] = {"first", "second", "third", "fourth"};
+    const arma::vec numbers{1, 2, 3, 4};
+    const Ranking r = rank_items(eleven_questions(), ScoringRule{4, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, 5, false},
+                                 std::vector<int>(11, 0));
+    ASSERT_EQ(r.order, (std::vector<int>{3, 2, 0, 1}));
+    std::string ranked_names[4];
+    arma::vec ranked_numbers(4, arma::fill::zeros);
+    in_order(r.order, names, ranked_names, 4);
+    in_order(r.order, numbers, ranked_numbers, 4);
+    for (size_t k = 0; k < 4; ++k) {
+        EXPECT_EQ(ranked_names[k], names[r.order[k]]) << "slot " << k;
+        EXPECT_EQ(ranked_numbers(k), r.order[k] + 1) << "slot " << k;
+    }
+
+    // before any ranking: the catalogue order, each item in its own slot
+    EXPECT_EQ(catalogue_order(4), (std::vector<int>{0, 1, 2, 3}));
+    EXPECT_TRUE(catalogue_order(0).empty());
+    in_order(catalogue_order(4), names, ranked_names, 4);
+    EXPECT_EQ(ranked_names[0], "first");
+    EXPECT_EQ(ranked_names[3], "fourth");
+
+    // an order that names no item of the catalogue, or too few slots, leaves those
+    // slots as they were; nothing is read or written beyond the n items
+    std::string kept[4] = {"a", "b", "c", "d"};
+    in_order({1, -1, 4}, names, kept, 4);
+    EXPECT_EQ(std::vector<std::string>(kept, kept + 4), (std::vector<std::string>{"second", "b", "c", "d"}));
+    in_order({3, 0, 1, 2}, names, kept, 2);
+    EXPECT_EQ(std::vector<std::string>(kept, kept + 4), (std::vector<std::string>{"second", "first", "c", "d"}));
+}
+
 } // namespace

@@ -274,11 +274,16 @@ TEST_F(ProsazovaniTest, GridStartsInCatalogueOrderDisabledWithoutTooltips)
     ASSERT_EQ(w->SumVec.n_elem, 18u);
     EXPECT_TRUE(arma::all(w->SumVec == 0.0));
     ASSERT_EQ(w->poradi_opatreni.n_elem, 18u);
+    ASSERT_EQ(w->poradi_opatreni_.n_elem, 18u);
     for (int i = 0; i < 18; ++i) {
         EXPECT_EQ(w->poradi_opatreni(i), i + 1);
         EXPECT_EQ(s8(w->nazvy_opatreni[i]), kNames[i]);
         EXPECT_EQ(w->arrayOfXpm[i], kPictures[i]);
         EXPECT_EQ(w->opatreni_ve_slotu(i), i);
+        // and so do the ranked copies
+        EXPECT_EQ(w->poradi_opatreni_(i), i + 1);
+        EXPECT_EQ(s8(w->nazvy_opatreni_[i]), kNames[i]);
+        EXPECT_EQ(w->arrayOfXpm_[i], kPictures[i]);
     }
     EXPECT_EQ(w->opatreni_ve_slotu(18), -1);
 }
@@ -332,6 +337,10 @@ TEST_F(ProsazovaniTest, TheGridShowsTheRankingOfTheChosenAnswers)
             EXPECT_EQ(s8(slot(w, k)->GetToolTip()->GetTip()), kNames[m - 1]);
             EXPECT_TRUE(slot(w, k)->IsEnabled());
             EXPECT_TRUE(shows(w, k, m)) << "pictogram of instrument " << m;
+            // the window's ranked copies say what the grid shows
+            EXPECT_EQ(w->nazvy_opatreni_[k - 1], slot(w, k)->GetToolTip()->GetTip());
+            EXPECT_EQ(w->poradi_opatreni_(k - 1) - 1, w->opatreni_ve_slotu(k - 1));
+            EXPECT_EQ(w->arrayOfXpm_[k - 1], kPictures[m - 1]);
         }
     }
     // the last set as the user sees it: the six at 83 % out of catalogue order

@@ -243,11 +243,17 @@ TEST_F(VyberTest, GridStartsInCatalogueOrderDisabledWithoutTooltips)
     EXPECT_EQ(w->EvaluMat.n_rows, 17u);
     EXPECT_EQ(w->EvaluMat.n_cols, 11u);
     EXPECT_TRUE(arma::all(w->SumVec == 0.0));
+    ASSERT_EQ(w->poradi_opatreni.n_elem, 17u);
+    ASSERT_EQ(w->poradi_opatreni_.n_elem, 17u);
     for (int i = 0; i < 17; ++i) {
         EXPECT_EQ(w->poradi_opatreni(i), i + 1);
         EXPECT_EQ(s8(w->nazvy_opatreni[i]), kNames[i]);
         EXPECT_EQ(w->arrayOfXpm[i], kPictures[i]);
         EXPECT_EQ(w->opatreni_ve_slotu(i), i) << "the slots hold the catalogue order";
+        // and so do the ranked copies
+        EXPECT_EQ(w->poradi_opatreni_(i), i + 1);
+        EXPECT_EQ(s8(w->nazvy_opatreni_[i]), kNames[i]);
+        EXPECT_EQ(w->arrayOfXpm_[i], kPictures[i]);
     }
     EXPECT_EQ(w->opatreni_ve_slotu(17), -1);
     EXPECT_TRUE(w->myDIRPath.empty());
@@ -293,6 +299,10 @@ TEST_F(VyberTest, TheGridShowsTheRankingOfTheChosenAnswers)
             EXPECT_EQ(s8(slot(k)->GetToolTip()->GetTip()), kNames[m - 1]);
             EXPECT_TRUE(slot(k)->IsEnabled());
             EXPECT_TRUE(shows(k, m)) << "pictogram of measure " << m;
+            // the window's ranked copies say what the grid shows
+            EXPECT_EQ(w->nazvy_opatreni_[k - 1], slot(k)->GetToolTip()->GetTip());
+            EXPECT_EQ(w->poradi_opatreni_(k - 1) - 1, w->opatreni_ve_slotu(k - 1));
+            EXPECT_EQ(w->arrayOfXpm_[k - 1], kPictures[m - 1]);
         }
     }
     // the first set as the user sees it: measures 15 and 4 tie at 89 %, 15 first
