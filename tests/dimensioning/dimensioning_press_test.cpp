@@ -774,16 +774,8 @@ TEST(GridPress, RoundingRemainderOfADistributionCountsAsPlaced)
 {
     // 667 m2 on 595.67 and 71.33 m2: the single-precision sums pass, the double areas
     // leave a remainder of rounding after both partial areas are used up.
-    PressInputs in = fresh(PressWindow::Grid);
-    row(in, 1, "595.67", 6, 0);
-    row(in, 2, "71.33", 7, 1);
+    const PressInputs in = grid_rounding_remainder();
     ASSERT_EQ(in.total, "667");
-    choose_station(in, 1);
-    plan(in, 7);
-    type_measure(in, 7, 0, "667");
-    type_measure(in, 7, 1, "5");
-    replace(in, "Zeleň - trávníky");
-    replace(in, "Zeleň - bylinné louky");
     const PressResult r = press(in);
     EXPECT_FALSE(r.notice);
     EXPECT_TRUE(r.placement_notices.empty());

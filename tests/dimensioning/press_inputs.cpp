@@ -342,6 +342,20 @@ PressInputs grid_replacement_and_roofs()
     return in;
 }
 
+PressInputs grid_rounding_remainder()
+{
+    PressInputs in = fresh(PressWindow::Grid);
+    row(in, 1, "595.67", 6, 0);
+    row(in, 2, "71.33", 7, 1);
+    choose_station(in, 1);
+    plan(in, 7);
+    type_measure(in, 7, 0, "667");
+    type_measure(in, 7, 1, "5");
+    replace(in, "Zeleň - trávníky");
+    replace(in, "Zeleň - bylinné louky");
+    return in;
+}
+
 std::vector<std::string> differences(const PressInputs& a, const PressInputs& b)
 {
     std::vector<std::string> out;

@@ -68,6 +68,8 @@ std::vector<std::string> typed_depths();
 // Two lawns of 250 and 400 m2 and two roofs: 300 m2 of surface infiltration, 200 m2 and
 // 6 m3 of concentrated infiltration, green roofs of 50 and 30 m2.
 PressInputs grid_replacement_and_roofs();
+// Lawns of 595.67 and 71.33 m2 taken whole by 667 m2 and 5 m3 of concentrated infiltration.
+PressInputs grid_rounding_remainder();
 // The grid's depths raised by a surcharge percentage, from the texts `base` the cells show.
 void surcharge_grid(PressInputs& in, std::vector<std::string> base, float percent);
 
