@@ -862,34 +862,6 @@ const PressWindow kBothWindows[] = {PressWindow::Dimenz, PressWindow::Grid};
 
 const char* title(PressWindow w) { return w == PressWindow::Grid ? "Dimenzovani" : "Dimenz"; }
 
-// Own description: 600 m2 of roads and 400 m2 of lawn on the first two rows other than
-// `skip`, and Brno.
-PressInputs own_rows(PressWindow w, int skip = 0)
-{
-    PressInputs in = fresh(w);
-    const char* texts[2] = {"600", "400"};
-    const int categories[2] = {1, 6};
-    const int slopes[2] = {0, 2};
-    int n = 0;
-    for (int k = 1; k <= 15 && n < 2; ++k) {
-        if (k == skip)
-            continue;
-        row(in, k, texts[n], categories[n], slopes[n]);
-        ++n;
-    }
-    choose_station(in, 1);
-    return in;
-}
-
-// "Bytové domy" of one hectare on slope 1 in Brno, the lawn offered for replacement.
-PressInputs preset_hectare(PressWindow w)
-{
-    PressInputs in = fresh(w);
-    preset(in, 0, "10000", 1, 1);
-    replace(in, "Zeleň - trávníky");
-    return in;
-}
-
 } // namespace
 
 TEST(HostilePress, PartialAreas)
@@ -898,7 +870,7 @@ TEST(HostilePress, PartialAreas)
         const bool grid = window == PressWindow::Grid;
         for (int k = 1; k <= 15; ++k) {
             SCOPED_TRACE(std::string(title(window)) + " row " + std::to_string(k));
-            PressInputs in = own_rows(window, k);
+            PressInputs in = own_two_rows(window, k);
             choose_category(in, k, 6);
             choose_slope(in, k, 0);
             std::map<Reads, Outcome> expected;
@@ -986,7 +958,7 @@ TEST(HostilePress, EveryItemOfTheTypeAndStationChoices)
 {
     for (PressWindow window : kBothWindows) {
         SCOPED_TRACE(title(window));
-        PressInputs in = own_rows(window);
+        PressInputs in = own_two_rows(window);
         for (int k = 1; k <= 7; ++k)
             choose_slope(in, k, 0);
         // Every type, then none (the measure selection's unanswered type): a preset type
@@ -1000,7 +972,7 @@ TEST(HostilePress, EveryItemOfTheTypeAndStationChoices)
             expect_finite(outcome(in));
         }
         // Every station, then "Místní údaje" keeping the last depth, then none.
-        in = own_rows(window);
+        in = own_two_rows(window);
         choose_station(in, -1);
         expect_stopped(outcome(in), kCheckStation);
         for (int s = 1; s < kStationItems; ++s) {
@@ -1058,7 +1030,7 @@ TEST(HostilePress, EveryItemOfTheCategoryAndSlopeChoices)
 
 TEST(HostilePress, DimenzDesignRainfallDepth)
 {
-    PressInputs in = own_rows(PressWindow::Dimenz);
+    PressInputs in = own_two_rows(PressWindow::Dimenz);
     choose_station(in, 0); // "Místní údaje": the depth field opens
     std::map<Reads, Outcome> expected;
     for (Reads r : {Reads::Twelve, Reads::Sixteen}) {
@@ -1090,7 +1062,7 @@ TEST(HostilePress, DimenzDesignRainfallDepth)
 
 TEST(HostilePress, DimenzSurchargedDepths)
 {
-    PressInputs in = own_rows(PressWindow::Dimenz); // Brno: 16.5 mm
+    PressInputs in = own_two_rows(PressWindow::Dimenz); // Brno: 16.5 mm
     const Outcome plain_depth = outcome(in);
     // The depths a percentage leaves: none, 12 per cent ("12,5"), 16 per cent ("0x10").
     for (const char* depth : {"16.5", "18.5", "19.1"}) {
@@ -1106,7 +1078,7 @@ TEST(HostilePress, DimenzSurchargedDepths)
 
 TEST(HostilePress, DimenzovaniDepthGridCells)
 {
-    PressInputs in = own_rows(PressWindow::Grid);
+    PressInputs in = own_two_rows(PressWindow::Grid);
     choose_station(in, 0);
     auto cell = [&](int d, const std::string& text) {
         in.depth_grid[d] = text;
@@ -1142,7 +1114,7 @@ TEST(HostilePress, DimenzovaniDepthGridCells)
 
 TEST(HostilePress, DimenzovaniSurchargedDepths)
 {
-    PressInputs in = own_rows(PressWindow::Grid); // Brno
+    PressInputs in = own_two_rows(PressWindow::Grid); // Brno
     const std::vector<std::string> brno = in.depth_grid;
     const Outcome plain_depths = outcome(in);
     surcharge_grid(in, brno, 15);
@@ -1169,7 +1141,7 @@ TEST(HostilePress, DimenzovaniSurchargedDepths)
 
 TEST(HostilePress, DimenzovaniPermeability)
 {
-    PressInputs in = own_rows(PressWindow::Grid);
+    PressInputs in = own_two_rows(PressWindow::Grid);
     const Outcome plain_run = outcome(in);
     // Every item of the hidden permeability list, then none: only "own value" asks for kv.
     for (int item = -1; item < kPermeabilityItems; ++item) {

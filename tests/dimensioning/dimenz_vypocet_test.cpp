@@ -214,7 +214,6 @@ struct Scenario {
 
 std::vector<Scenario> scenarios()
 {
-    using dimensioning::kIntensiveRoofRow;
     return {
         {"preset type, tank, rain garden and green roofs", [](VypocetTest& t) { t.case_a(); },
          [] { return tank_garden_roofs(); }},
@@ -354,6 +353,20 @@ std::vector<Scenario> scenarios()
              replace(in, "Zeleň - trávníky");
              return in;
          }},
+        {"100.4 + 99.6 is 200 in single precision",
+         [](VypocetTest& t) {
+             t.row(1, "100.4", 6, 0);
+             t.row(2, "99.6", 6, 0);
+             choose(t.w->Choice2, 1);
+             EXPECT_EQ(s8(t.w->TextCtrl16->GetValue()), "200");
+         },
+         [] {
+             PressInputs in = fresh(PressWindow::Dimenz);
+             row(in, 1, "100.4", 6, 0);
+             row(in, 2, "99.6", 6, 0);
+             choose_station(in, 1);
+             return in;
+         }},
         {"a split of 1250 corrected at the press",
          [](VypocetTest& t) { t.preset(0, "1250", 0, 1); },
          [] {
@@ -364,7 +377,14 @@ std::vector<Scenario> scenarios()
     };
 }
 
-} // namespace
+Scenario scenario(const std::string& name)
+{
+    for (const Scenario& c : scenarios())
+        if (name == c.name)
+            return c;
+    ADD_FAILURE() << "no scenario " << name;
+    return scenarios().front();
+}
 
 // ---- reading, showing ---------------------------------------------------------------------
 
@@ -380,9 +400,11 @@ TEST_F(VypocetTest, ReadsWhatTheUserSetAndShowsWhatThePressGives)
         const Shown s = press();
         expect_boxes(r);
         expect_shows(s, r);
-        if (r.corrected_area5) {
-            EXPECT_EQ(s8(w->Plocha_5->GetValue()), *r.corrected_area5);
-        }
+        // The press changes no input but the share its rounding correction moves.
+        PressInputs after = in;
+        if (r.corrected_area5)
+            after.areas[4].text = *r.corrected_area5;
+        expect_reads(after);
         // Nothing of the first press enters the second.
         const Shown again = press();
         expect_boxes(r);
@@ -392,7 +414,7 @@ TEST_F(VypocetTest, ReadsWhatTheUserSetAndShowsWhatThePressGives)
     }
     // The notice of the own description names the row the user typed.
     renew();
-    scenarios()[7].drive(*this);
+    scenario("own description: a negative area is named by its row").drive(*this);
     press();
     EXPECT_EQ(dialogs().messages(),
               std::vector<std::string>{"Problém v zadání!\n\n Plocha v řádku 2 není platné nezáporné číslo."});
@@ -447,7 +469,7 @@ TEST_F(VypocetTest, AStoppedPressShowsNoOldLevel)
 
 TEST_F(VypocetTest, PlacementBoxesComeBetweenTheResults)
 {
-    scenarios()[3].drive(*this); // no room for the measures nor for the green roofs
+    scenario("not enough replacement area and not enough roofs").drive(*this);
     const PressResult r = dimensioning::press(no_room_for_measures());
     ASSERT_EQ(r.placement_notices.size(), 2u);
     std::vector<std::map<std::string, std::string>> at_box;
@@ -476,7 +498,7 @@ TEST_F(VypocetTest, PlacementBoxesComeBetweenTheResults)
 
 TEST_F(VypocetTest, FieldsAreReadOnceAtThePress)
 {
-    scenarios()[3].drive(*this);
+    scenario("not enough replacement area and not enough roofs").drive(*this);
     const PressResult r = dimensioning::press(no_room_for_measures());
     {
         // Changes made while the first box stands do not enter the press that shows it.
@@ -583,3 +605,5 @@ TEST_F(VypocetTest, DrawnWithResults)
         EXPECT_GT(count_colour(shot, kBasic, 12, wxRect(at + wxPoint(4, 4), wxSize(120, 15))), 300) << s8(f->GetName());
     }
 }
+
+} // namespace

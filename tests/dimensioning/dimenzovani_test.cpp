@@ -1100,9 +1100,12 @@ TEST_F(DimenzovaniTest, ReadsWhatTheUserSetAndShowsWhatThePressGives)
             for (int k = 0; k < 17; ++k)
                 EXPECT_EQ(w->mat_obem_srazky(1, k), r.depths[k]) << k;
         }
-        if (r.corrected_area5) {
-            EXPECT_EQ(s8(w->Plocha_5->GetValue()), *r.corrected_area5);
-        }
+        // The press changes no input but the share its rounding correction moves.
+        PressInputs after = in;
+        if (r.corrected_area5)
+            after.areas[4].text = *r.corrected_area5;
+        const std::vector<std::string> changed = differences(w->vstupy_vypoctu(), after);
+        EXPECT_TRUE(changed.empty()) << (changed.empty() ? std::string() : changed[0]);
         EXPECT_EQ(arma::accu(w->mat_Ared != r.partial_areas), 0u);
         EXPECT_EQ(w->celkova_plocha, r.total);
         // The same press again gives the same texts.

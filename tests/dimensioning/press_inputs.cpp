@@ -17,23 +17,23 @@ namespace press_test {
 namespace {
 
 // One field of a measure panel: its name in notices, its cell, its unit.
-struct Field {
+struct PanelField {
     const char* name;
     int row, col;
     const char* unit;
 };
-struct Measure {
+struct PanelMeasure {
     const char* name;
-    std::vector<Field> fields;
+    std::vector<PanelField> fields;
 };
 
-std::vector<Measure> panel(PressWindow window)
+std::vector<PanelMeasure> panel_of(PressWindow window)
 {
     const bool grid = window == PressWindow::Grid;
-    const Field area = {"Plocha", 0, 0, "[m2]"};
-    auto area_of = [&](int row) { return Field{area.name, row, 0, "[m2]"}; };
-    auto retention = [](int row) { return Field{"Retenční objem", row, 1, "[m3]"}; };
-    auto volume = [](int row) { return Field{"Objem", row, 1, "[m3]"}; };
+    const PanelField area = {"Plocha", 0, 0, "[m2]"};
+    auto area_of = [&](int row) { return PanelField{area.name, row, 0, "[m2]"}; };
+    auto retention = [](int row) { return PanelField{"Retenční objem", row, 1, "[m3]"}; };
+    auto volume = [](int row) { return PanelField{"Objem", row, 1, "[m3]"}; };
     return {
         {"Suchá (detenční) nádrž", {area_of(0), retention(0)}},
         {"Retenční nádrž", {area_of(1), retention(1)}},
@@ -56,10 +56,10 @@ std::vector<Measure> panel(PressWindow window)
     };
 }
 
-bool preset_type(int t) { return t >= 0 && t < kPresetAreaTypes; }
+bool is_preset_type(int t) { return t >= 0 && t < kPresetAreaTypes; }
 
 // The replacement list built anew from the categories: every tick is dropped.
-void rebuild_offers(PressInputs& in)
+void offer_anew(PressInputs& in)
 {
     in.offered.assign(kPartialAreas, std::string());
     for (int k = 0; k < kPartialAreas; ++k)
@@ -69,7 +69,7 @@ void rebuild_offers(PressInputs& in)
 }
 
 // The total follows the areas while its field is closed.
-void sum_into_total(PressInputs& in)
+void sum_into_total_text(PressInputs& in)
 {
     if (in.total_typed)
         return;
@@ -81,9 +81,9 @@ void sum_into_total(PressInputs& in)
 }
 
 // The total split over rows 1..7 while its field is open.
-void split(PressInputs& in)
+void split_typed_total(PressInputs& in)
 {
-    if (!in.total_typed || !preset_type(in.type))
+    if (!in.total_typed || !is_preset_type(in.type))
         return;
     in.type_column = in.type;
     const float total = static_cast<float>(c_atof(in.total));
@@ -108,10 +108,10 @@ PressInputs fresh(PressWindow window)
         in.depth = std::string();
         in.infiltration = "např. 0.000015";
     }
-    for (const Measure& m : panel(window)) {
+    for (const PanelMeasure& m : panel_of(window)) {
         MeasureInput mi;
         mi.name = m.name;
-        for (const Field& f : m.fields)
+        for (const PanelField& f : m.fields)
             mi.fields.push_back({f.name, f.row, f.col, f.unit});
         in.measures.push_back(mi);
     }
@@ -122,13 +122,13 @@ PressInputs fresh(PressWindow window)
 void type_area(PressInputs& in, int k, const std::string& text)
 {
     in.areas[k - 1].text = text;
-    sum_into_total(in);
+    sum_into_total_text(in);
 }
 
 void choose_category(PressInputs& in, int k, int category)
 {
     in.areas[k - 1].category = category;
-    rebuild_offers(in);
+    offer_anew(in);
 }
 
 void choose_slope(PressInputs& in, int k, int slope) { in.areas[k - 1].slope = slope; }
@@ -145,23 +145,23 @@ void row(PressInputs& in, int k, const std::string& text, int category, int slop
 void choose_type(PressInputs& in, int type)
 {
     in.type = type;
-    if (preset_type(type)) {
+    if (is_preset_type(type)) {
         in.type_column = type;
         for (int k = 0; k < kPresetAreas; ++k)
             in.areas[k].category = kPresetCategories[k];
-        split(in);
-        rebuild_offers(in);
+        split_typed_total(in);
+        offer_anew(in);
         in.total_typed = true;
     } else {
         in.total_typed = false;
-        rebuild_offers(in);
+        offer_anew(in);
     }
 }
 
 void type_total(PressInputs& in, const std::string& text)
 {
     in.total = text;
-    split(in);
+    split_typed_total(in);
 }
 
 void preset(PressInputs& in, int type, const std::string& total, int slope, int station)
@@ -353,6 +353,31 @@ PressInputs grid_rounding_remainder()
     type_measure(in, 7, 1, "5");
     replace(in, "Zeleň - trávníky");
     replace(in, "Zeleň - bylinné louky");
+    return in;
+}
+
+PressInputs own_two_rows(PressWindow window, int skip)
+{
+    PressInputs in = fresh(window);
+    const char* texts[2] = {"600", "400"};
+    const int categories[2] = {1, 6};
+    const int slopes[2] = {0, 2};
+    int n = 0;
+    for (int k = 1; k <= kPartialAreas && n < 2; ++k) {
+        if (k == skip)
+            continue;
+        row(in, k, texts[n], categories[n], slopes[n]);
+        ++n;
+    }
+    choose_station(in, 1);
+    return in;
+}
+
+PressInputs preset_hectare(PressWindow window)
+{
+    PressInputs in = fresh(window);
+    preset(in, 0, "10000", 1, 1);
+    replace(in, "Zeleň - trávníky");
     return in;
 }
 

@@ -70,6 +70,12 @@ std::vector<std::string> typed_depths();
 PressInputs grid_replacement_and_roofs();
 // Lawns of 595.67 and 71.33 m2 taken whole by 667 m2 and 5 m3 of concentrated infiltration.
 PressInputs grid_rounding_remainder();
+// The hostile-input sweeps: own description of 600 m2 of roads (slope 0) and 400 m2 of lawn
+// (slope 2) on the first two rows other than `skip`, in Brno; and "Bytové domy" of one
+// hectare on slope 1 in Brno, the lawn ticked for replacement.
+PressInputs own_two_rows(PressWindow window, int skip = 0);
+PressInputs preset_hectare(PressWindow window);
+
 // The grid's depths raised by a surcharge percentage, from the texts `base` the cells show.
 void surcharge_grid(PressInputs& in, std::vector<std::string> base, float percent);
 
