@@ -5,7 +5,8 @@
 //
 // The tables and every computation that needs no window live in dimensioning_core
 // (dim_tables.h, dim_areas.h, dim_rainfall.h, dim_formulas.h, dim_replacement.h,
-// dim_costs.h); this class reads its fields, calls them and writes the results back.
+// dim_costs.h, and the press of "Výpočet" in dim_press.h); this class reads its fields,
+// calls them and shows what they return.
 //
 // Text fields send their text event inside every SetValue, also for an unchanged text.
 // The enabled state of the total-area field TextCtrl16 keeps the two directions of the

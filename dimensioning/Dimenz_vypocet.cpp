@@ -9,19 +9,12 @@
 #include "Dimenz_colours.h"
 #include "tell.h"
 
-#include "dim_areas.h"
 #include "dim_costs.h"
 #include "dim_formulas.h"
-#include "dim_replacement.h"
+#include "dim_press.h"
 #include "dim_window.h"
-#include "numfmt.h"
 #include "numparse.h"
 #include "text.h"
-
-#include <algorithm>
-#include <exception>
-#include <string>
-#include <vector>
 
 using namespace dimensioning;
 using namespace dimwin;

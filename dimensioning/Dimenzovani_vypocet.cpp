@@ -1,5 +1,5 @@
-// The planned-measures panel, the computation ("Výpočet"), the area replacement and the
-// cost estimate of the grid-based dimensioning window.
+// The planned-measures panel, the computation ("Výpočet") and the cost estimate of the
+// grid-based dimensioning window.
 //
 // One press reads every input once and hands it to dimensioning_core's press, which checks
 // all of it (the rainfall-depth grid included) before the first result and gives Q, q, V
@@ -8,15 +8,12 @@
 #include "Dimenzovani.h"
 #include "tell.h"
 
-#include "dim_areas.h"
 #include "dim_costs.h"
 #include "dim_formulas.h"
-#include "dim_replacement.h"
-#include "numfmt.h"
+#include "dim_press.h"
+#include "dim_rainfall.h"
 #include "numparse.h"
 #include "text.h"
-
-#include <algorithm>
 
 using namespace dimensioning;
 using namespace dimwin;
