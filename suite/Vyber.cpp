@@ -386,24 +386,8 @@ void Vyber::Zmena_parametru(wxCommandEvent&)
 
 void Vyber::OnButton12Click(wxCommandEvent&)
 {
+    // The new window takes the type and slope answers itself.
     Dimenz* okno = new Dimenz(nullptr, 1);
-    const int typ = Choice2->GetSelection();
-    if (typ >= 0 && typ < 5) {
-        okno->Choice1->SetSelection(typ);
-        wxChoice* const kategorie[7] = {okno->Kategorie_1, okno->Kategorie_2, okno->Kategorie_3, okno->Kategorie_4,
-                                        okno->Kategorie_5, okno->Kategorie_6, okno->Kategorie_7};
-        const int predvolene[7] = {0, 1, 9, 8, 6, 10, 3};
-        for (int k = 0; k < 7; ++k)
-            kategorie[k]->SetSelection(predvolene[k]);
-    }
-    const int sklon = Choice6->GetSelection();
-    if (sklon >= 0 && sklon < 2) {
-        wxChoice* const sklony[7] = {okno->Sklon_1, okno->Sklon_2, okno->Sklon_3, okno->Sklon_4,
-                                     okno->Sklon_5, okno->Sklon_6, okno->Sklon_7};
-        for (wxChoice* s : sklony)
-            s->SetSelection(sklon + 1);
-    }
-    // Selections set from here send no events: the window applies its type itself.
-    okno->nastav_def_ketegorie();
+    okno->prevezmi_z_vyberu(Choice2->GetSelection(), Choice6->GetSelection());
     okno->Show(true);
 }
