@@ -29,6 +29,22 @@ void Dimenz::nastav_def_ketegorie()
     apply_area_type(plochy_uzemi(), Nahr_Ploch, [this] { rozpocti_plochu(); }, [this] { nastav_kategorie(); });
 }
 
+void Dimenz::prevezmi_z_vyberu(int typ, int odpoved_sklonu)
+{
+    // Selections set from here send no events: the type is applied at the end.
+    const HandOver h = hand_over(typ, odpoved_sklonu);
+    if (h.type) {
+        Choice1->SetSelection(*h.type);
+        for (int k = 0; k < kPresetAreas; ++k)
+            kategorie[k]->SetSelection(kPresetCategories[k]);
+    }
+    if (h.slope) {
+        for (int k = 0; k < kPresetAreas; ++k)
+            sklony[k]->SetSelection(*h.slope);
+    }
+    nastav_def_ketegorie();
+}
+
 void Dimenz::rozpocti_plochu_dle_klice(wxCommandEvent&) { rozpocti_plochu(); }
 
 void Dimenz::rozpocti_plochu() { split_total_area(plochy_uzemi(), Nahr_Ploch, celkova_plocha); }

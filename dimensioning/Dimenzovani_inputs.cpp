@@ -42,15 +42,6 @@ void Dimenzovani::rozpocti_plochu()
         tell::notice("Kontrola je vetsi");
 }
 
-void Dimenzovani::kontrola_rozpocti_plochu()
-{
-    // The shares written with "%.0f" may miss the total by a few square metres: partial
-    // area 5 takes the difference, so that the computation accepts what the split wrote.
-    // Areas typed before the preset type was chosen (it has not split yet) are the
-    // user's and stay as they are.
-    correct_split(plochy_uzemi(), celkova_plocha, Nahr_Ploch, true);
-}
-
 void Dimenzovani::Secti_plochu_kategorii(wxCommandEvent&) { sum_areas_into_total(plochy_uzemi()); }
 
 void Dimenzovani::Editovat_Button_Click(wxCommandEvent&) { unlock_preset_rows(plochy_uzemi()); }

@@ -61,7 +61,7 @@ wxFont swiss(int points, wxFontWeight weight)
 
 SetPatMat::SetPatMat(arma::mat param, arma::mat default_Param_, wxWindow* parent, wxWindowID, const wxPoint&,
                      const wxSize&)
-    : zobrazeno(POCET_OPATRENI, POCET_MOZNOSTI)
+    : zobrazeno(kMeasureCount, POCET_MOZNOSTI)
 {
     // 1. The dialog: no title bar, no close box, not resizable.
     Create(parent, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize, 0, wxASCII_STR("wxID_ANY"));
@@ -158,7 +158,7 @@ std::vector<wxWindow*> SetPatMat::editace() const
 
 void SetPatMat::napln_mrizku(const arma::mat& m)
 {
-    for (int r = 0; r < POCET_OPATRENI; ++r)
+    for (int r = 0; r < kMeasureCount; ++r)
         for (int c = 0; c < POCET_MOZNOSTI; ++c) {
             const bool uvnitr = static_cast<arma::uword>(r) < m.n_rows && static_cast<arma::uword>(c) < m.n_cols;
             Grid1->SetCellValue(r, c, zobrazeno.vypln(r, c, uvnitr ? m.at(r, c) : 0.0));
@@ -167,10 +167,10 @@ void SetPatMat::napln_mrizku(const arma::mat& m)
 
 void SetPatMat::prevezmi_mrizku()
 {
-    if (NewParMat.n_rows < static_cast<arma::uword>(POCET_OPATRENI) ||
+    if (NewParMat.n_rows < static_cast<arma::uword>(kMeasureCount) ||
         NewParMat.n_cols < static_cast<arma::uword>(POCET_MOZNOSTI))
         NewParMat = doplnena_matice(NewParMat);
-    for (int r = 0; r < POCET_OPATRENI; ++r)
+    for (int r = 0; r < kMeasureCount; ++r)
         for (int c = 0; c < POCET_MOZNOSTI; ++c)
             NewParMat.at(r, c) = zobrazeno.hodnota(r, c, Grid1->GetCellValue(r, c));
 }

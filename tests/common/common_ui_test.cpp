@@ -211,23 +211,34 @@ TEST_F(Grid, SlotsSixToARowWithTheirLabelsBelow)
 TEST_F(Grid, RankingWritesLabelsPicturesAndTooltips)
 {
     build(3, wxSize(100, 100));
-    grid.show_pictures({kRed, kRed, kRed});
+    grid.set_items({kRed, kBlue, kBlue}, {utf8("Poplatky"), utf8("Řízení projektů"), utf8("Poradenství")});
     EXPECT_EQ(grid.buttons()[0]->GetBitmapLabel().GetWidth(), 100) << "rescaled to the grid's picture size";
     EXPECT_EQ(grid.buttons()[0]->GetToolTip(), nullptr);
+    for (int k = 0; k < 3; ++k)
+        EXPECT_EQ(grid.item_at(k), k) << "catalogue order before the first ranking";
+    EXPECT_FALSE(grid.ranked());
 
-    grid.show_ranking(arma::rowvec{92.5, 42.5, 0.0}, {kBlue, kRed, kBlue},
-                      {utf8("Řízení projektů"), utf8("Poplatky"), utf8("Poradenství")});
+    Ranking r;
+    r.SumVec = arma::rowvec{92.5, 42.5, 0.0};
+    r.order = {1, 0, 2};
+    grid.show_ranking(r);
+    EXPECT_TRUE(grid.ranked());
     const char* const want[] = {"93 %", "43 %", "0 %"};
     const char* const tips[] = {"Řízení projektů", "Poplatky", "Poradenství"};
     for (int k = 0; k < 3; ++k) {
         EXPECT_TRUE(grid.buttons()[k]->IsEnabled());
+        EXPECT_EQ(grid.item_at(k), r.order[k]);
         EXPECT_EQ(s8(grid.labels()[k]->GetLabel()), want[k]);
         ASSERT_NE(grid.buttons()[k]->GetToolTip(), nullptr);
         EXPECT_EQ(s8(grid.buttons()[k]->GetToolTip()->GetTip()), tips[k]);
     }
+    EXPECT_EQ(grid.item_at(3), -1);
+    EXPECT_EQ(grid.item_at(-1), -1);
     const wxImage first = grid.buttons()[0]->GetBitmapLabel().ConvertToImage();
     EXPECT_EQ(first.GetBlue(50, 50), 255);
     EXPECT_EQ(first.GetRed(50, 50), 0);
+    const wxImage second = grid.buttons()[1]->GetBitmapLabel().ConvertToImage();
+    EXPECT_EQ(second.GetRed(50, 50), 255);
 }
 
 TEST(ScoreLabel, HalvesGoAwayFromZero)
