@@ -389,7 +389,9 @@ TEST_F(DimenzovaniTest, PresetTypeSplitsTheTotalTypedKeyByKey)
     }
 
     // Another preset type while the total drives the areas: split at once by its column.
+    dialogs().reset();
     type_text(w->TextCtrl1, "1000");
+    EXPECT_EQ(dialogs().messages(), (std::vector<std::string>{"Kontrola"}));
     dialogs().reset();
     choose(w->Choice1, 4); // "Rekreace a sport"
     EXPECT_EQ(area_texts(7), (std::vector<std::string>{"10", "110", "110", "370", "310", "70", "20"}));
@@ -405,6 +407,7 @@ TEST_F(DimenzovaniTest, EditovatVymazatAndTheTypeChoice)
 {
     choose(w->Choice1, 0);
     type_text(w->TextCtrl1, "1000");
+    EXPECT_EQ(dialogs().messages(), (std::vector<std::string>{"Kontrola"}));
     click(w->Button9); // "Editovat"
     for (int k = 0; k < 7; ++k) {
         EXPECT_TRUE(areas()[k]->IsThisEnabled());
@@ -583,7 +586,9 @@ TEST_F(DimenzovaniTest, OwnDepthsAndTheCellCheck)
     // Missing depths: 16 empty cells; a "0" left by the check is missing too.
     EXPECT_EQ(w->Nacti_srazkova_data(), 16);
     EXPECT_EQ(w->mat_obem_srazky(1, 2), 16.25);
+    dialogs().reset();
     ASSERT_TRUE(edit_cell(w->Grid2, 0, 18, utf8("0")));
+    EXPECT_EQ(dialogs().messages(), std::vector<std::string>{kNotANumber});
     EXPECT_EQ(w->Nacti_srazkova_data(), 16);
     for (int col : kDepthColumns)
         edit_cell(w->Grid2, 0, col, utf8("10"));
@@ -606,6 +611,7 @@ TEST_F(DimenzovaniTest, SurchargeOnAStation)
     EXPECT_FALSE(w->TextCtrl32->IsShown());
     EXPECT_EQ(depths(), std::vector<std::string>(17, ""));
     tick(w->CheckBox1, false);
+    EXPECT_EQ(dialogs().messages(), (std::vector<std::string>{kNoStation, kNoStation}));
 
     choose(w->Choice3, 1);
     dialogs().reset();
