@@ -171,6 +171,14 @@ public: // the cases' input steps drive the window through these
 
 // ---- the window as built ------------------------------------------------------------
 
+TEST_F(DimenzovaniTest, ShownWithItsWholeClientAreaBesideTheMenuAndStatusBars)
+{
+    w->Show();
+    pump();
+    EXPECT_EQ(w->GetClientSize(), wxSize(1650, 900));
+    EXPECT_EQ(w->GetPosition(), wxPoint(20, 20));
+}
+
 TEST_F(DimenzovaniTest, ConstructionState)
 {
     EXPECT_FALSE(w->IsShown());

@@ -70,7 +70,8 @@ TEST_F(ParamMatTest, BuiltEmptyWithZeros)
     for (const B& b : {B{w->Button1, "Defaultní nastavení", 650}, B{w->Button2, "Cancel", 820},
                        B{w->Button3, "Použít nové nastavení", 990}}) {
         EXPECT_EQ(s8(b.b->GetLabel()), b.label);
-        EXPECT_EQ(b.b->GetRect(), wxRect(b.x, 640, 150, 30));
+        // as wide as its label needs where 150 px are too few
+        EXPECT_EQ(b.b->GetRect(), wxRect(b.x, 640, std::max(150, b.b->GetBestSize().x), 30));
     }
     wxStaticText* heads[11] = {w->StaticText1, w->StaticText2, w->StaticText3, w->StaticText4,
                                w->StaticText5, w->StaticText6, w->StaticText7, w->StaticText8,

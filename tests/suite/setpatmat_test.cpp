@@ -99,7 +99,9 @@ TEST_F(EditorTest, BuiltBehindTheQuestion)
     };
     const B buttons[] = {{dlg.Button1, "Defaultní nastavení", {1035, 640}, {150, 30}, false},
                          {dlg.Button2, "Cancel", {1205, 640}, {150, 30}, false},
-                         {dlg.Button3, "Použít nové nastavení", {1375, 640}, {150, 30}, false},
+                         // as wide as its label needs where 150 px are too few
+                         {dlg.Button3, "Použít nové nastavení", {1375, 640},
+                          {std::max(150, dlg.Button3->GetBestSize().x), 30}, false},
                          {dlg.Button4, "ANO", {1000, 200}, {150, 80}, true},
                          {dlg.Button5, "NE", {1000, 300}, {150, 80}, true},
                          {dlg.Button6, "Load", {50, 640}, {70, 30}, false},

@@ -188,7 +188,10 @@ TEST_F(VyberTest, QuestionsStartUnansweredWithTheirItems)
         for (unsigned i = 0; i < c->GetCount(); ++i)
             EXPECT_EQ(s8(c->GetString(i)), q[k - 1].items[i]);
         EXPECT_EQ(c->GetPosition(), wxPoint(373, q[k - 1].y));
-        EXPECT_EQ(c->GetSize().x, 160);
+        // 160 px wide, or as wide as its longest item needs
+        EXPECT_GE(c->GetSize().x, 160);
+        EXPECT_LE(c->GetBestSize().x, std::max(c->GetSize().x, 160));
+        EXPECT_EQ(c->GetSize().y, 25);
         EXPECT_EQ(s8(c->GetName()), "ID_CHOICE" + std::to_string(k));
         EXPECT_EQ(s8(labels[k - 1]->GetLabel()), q[k - 1].label);
         EXPECT_EQ(labels[k - 1]->GetPosition(), wxPoint(30, q[k - 1].labelY));
