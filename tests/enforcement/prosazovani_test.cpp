@@ -620,22 +620,4 @@ TEST_F(ProsazovaniTest, EveryHelpBoxWordForWord)
     EXPECT_TRUE(dialogs().shown[0].style & wxCENTRE);
 }
 
-// With TARVELLA_SCREENSHOT_DIR set, the window is saved as a picture for a person
-// to look at: freshly opened and after all four questions are answered.
-TEST_F(ProsazovaniTest, Screenshot)
-{
-    const char* dir = std::getenv("TARVELLA_SCREENSHOT_DIR");
-    if (!dir)
-        GTEST_SKIP() << "set TARVELLA_SCREENSHOT_DIR to save screenshots";
-    pump_for(300);
-    capture(w).SaveFile(wxString::FromUTF8(dir) + wxASCII_STR("/prosazovani_new.png"), wxBITMAP_TYPE_PNG);
-    choose(w->Choice1, 3);
-    choose(w->Choice2, 1);
-    choose(w->Choice3, 2);
-    choose(w->Choice4, 1);
-    pump_for(300);
-    capture(w).SaveFile(wxString::FromUTF8(dir) + wxASCII_STR("/prosazovani_ranked.png"), wxBITMAP_TYPE_PNG);
-}
-
 } // namespace
-

@@ -142,15 +142,4 @@ TEST_F(ParamMatTest, CancelHandsBackParMat)
     EXPECT_FALSE(alive());
 }
 
-// With TARVELLA_SCREENSHOT_DIR set, the window is saved as a picture for a person to look at.
-TEST_F(ParamMatTest, Screenshot)
-{
-    const char* dir = std::getenv("TARVELLA_SCREENSHOT_DIR");
-    if (!dir)
-        GTEST_SKIP() << "set TARVELLA_SCREENSHOT_DIR to save screenshots";
-    click(w->Button1);
-    pump_for(300);
-    capture(w).SaveFile(wxString::FromUTF8(dir) + wxASCII_STR("/param_mat.png"), wxBITMAP_TYPE_PNG);
-}
-
 } // namespace

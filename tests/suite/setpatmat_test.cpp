@@ -524,23 +524,4 @@ TEST_F(EditorTest, AFailedSaveIsReportedAndLeavesNothingBehind)
     chmod(locked.utf8_str(), 0755);
 }
 
-// With TARVELLA_SCREENSHOT_DIR set, the editor is saved as a picture for a person to
-// look at: at the question and while editing.
-TEST_F(EditorTest, Screenshot)
-{
-    const char* dir = std::getenv("TARVELLA_SCREENSHOT_DIR");
-    if (!dir)
-        GTEST_SKIP() << "set TARVELLA_SCREENSHOT_DIR to save screenshots";
-    const wxString out = wxString::FromUTF8(dir);
-    run(def, [&](SetPatMat& e) {
-        pump_for(300);
-        capture(&e).SaveFile(out + wxASCII_STR("/editor_question.png"), wxBITMAP_TYPE_PNG);
-        click(e.Button4);
-        edit_cell(e.Grid1, 2, 2, wxASCII_STR("5"));
-        pump_for(300);
-        capture(&e).SaveFile(out + wxASCII_STR("/editor_grid.png"), wxBITMAP_TYPE_PNG);
-        click(e.Button2);
-    });
-}
-
 } // namespace

@@ -600,22 +600,3 @@ TEST_F(VyberTest, EveryHelpBoxWordForWord)
 }
 
 } // namespace
-
-namespace {
-
-// With TARVELLA_SCREENSHOT_DIR set, the window is saved as a picture for a person
-// to look at: freshly opened and after all questions are answered.
-TEST_F(VyberTest, Screenshot)
-{
-    const char* dir = std::getenv("TARVELLA_SCREENSHOT_DIR");
-    if (!dir)
-        GTEST_SKIP() << "set TARVELLA_SCREENSHOT_DIR to save screenshots";
-    pump_for(300);
-    capture(w).SaveFile(wxString::FromUTF8(dir) + wxASCII_STR("/vyber_new.png"), wxBITMAP_TYPE_PNG);
-    for (int q = 1; q <= 11; ++q)
-        choose(choice(q), 0);
-    pump_for(300);
-    capture(w).SaveFile(wxString::FromUTF8(dir) + wxASCII_STR("/vyber_ranked.png"), wxBITMAP_TYPE_PNG);
-}
-
-} // namespace
