@@ -6,6 +6,7 @@
 
 // Installs, once for the whole application, the style that keeps every control's text
 // whole at the windows' sizes: no vertical padding or minimum height on buttons, entries
-// and drop-down lists, a narrow drop-down arrow and thin notebook tabs. Call it at
-// start-up before the first window is created; further calls do nothing.
+// and drop-down lists, little padding beside a button's text and none around a button's
+// picture, a narrow drop-down arrow and thin notebook tabs. Call it at start-up before
+// the first window is created; further calls do nothing.
 void install_compact_style();
