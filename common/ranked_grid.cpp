@@ -1,5 +1,6 @@
 #include "ranked_grid.h"
 
+#include "fit_text.h"
 #include "numfmt.h"
 #include "text.h"
 
@@ -32,7 +33,7 @@ void RankedGrid::create(wxWindow* parent, const RankedGridLayout& layout, const 
                                        wxString::Format(wxASCII_STR("ID_TEXTPROC%d"), k + 1));
         label->SetFont(wxFont(layout.label_points, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_BOLD, false,
                               wxEmptyString, wxFONTENCODING_DEFAULT));
-        labels_.push_back(label);
+        labels_.push_back(fit_label(label));
     }
     for (int k = 0; k < n; ++k) {
         auto* button = new wxBitmapButton(parent, button_ids.at(k), wxNullBitmap, ranked_grid_slot(layout, k),

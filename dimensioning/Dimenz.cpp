@@ -3,6 +3,7 @@
 #include "Dimenz_colours.h"
 #include "dim_tables.h"
 #include "dim_window.h"
+#include "fit_text.h"
 #include "text.h"
 
 #include <algorithm>
@@ -303,6 +304,7 @@ void Dimenz::build_panel2()
     // Rain-gauge station, design rainfall depth and climate-change surcharge.
     Choice2 = choice(Panel2, ID_CHOICE2, wxASCII_STR("ID_CHOICE2"), wxPoint(610, 385), wxSize(140, 25), kStationNames,
                      kStationItems);
+    selection_as_tooltip(Choice2);
     StaticText9 = label(Panel2, ID_STATICTEXT9, "ID_STATICTEXT9", tr("Nejbližší srážkoměrná stanice"), wxPoint(60, 390));
     StaticText10 = label(Panel2, ID_STATICTEXT10, "ID_STATICTEXT10", tr("Návrhový úhrn srážek (t = 15 min, p = 0,2)"),
                          wxPoint(60, 420));

@@ -2,6 +2,7 @@
 
 #include "dim_rainfall.h"
 #include "dim_window.h"
+#include "fit_text.h"
 #include "text.h"
 
 #include <wx/font.h>
@@ -374,6 +375,7 @@ void Dimenzovani::build_rainfall()
     Choice2->Hide();
     Choice3 = simple_choice(this, ID_CHOICE3, "ID_CHOICE3", wxPoint(610, 425), wxSize(140, 25), kStationNames,
                             kStationItems);
+    selection_as_tooltip(Choice3);
 
     Grid2 = new wxGrid(this, ID_GRID2, wxPoint(28, 495), wxSize(772, 40), 0, wxASCII_STR("ID_GRID2"));
     Grid2->CreateGrid(1, kGridColumns, wxGrid::wxGridSelectCells);
@@ -398,6 +400,7 @@ void Dimenzovani::build_rainfall()
     for (int c = 0; c < kGridColumns; ++c)
         Grid2->SetColLabelValue(c, tr(column_labels[c]));
     Grid2->SetRowLabelValue(0, tr("[mm]"));
+    fit_grid_labels(Grid2);
     Grid2->SetDefaultCellFont(Grid2->GetFont());
     Grid2->SetDefaultCellTextColour(Grid2->GetForegroundColour());
 
@@ -621,6 +624,8 @@ void Dimenzovani::build_bars()
     Menu1 = MenuBar1->GetMenu(0);
     SetMenuBar(MenuBar1);
     StatusBar1 = status_bar(this, ID_STATUSBAR1);
+    // The client area keeps its size beside the two bars.
+    SetClientSize(wxSize(1650, 900));
 }
 
 void Dimenzovani::bind_handlers()

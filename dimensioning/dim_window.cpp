@@ -1,5 +1,6 @@
 #include "dim_window.h"
 
+#include "fit_text.h"
 #include "tell.h"
 #include "numfmt.h"
 #include "numparse.h"
@@ -36,8 +37,7 @@ wxStaticText* label(wxWindow* parent, long id, const char* name, const wxString&
 
 void refit(wxStaticText* t)
 {
-    const wxSize extent = t->GetTextExtent(t->GetLabel());
-    t->SetSize(wxSize(std::max(extent.x + 4, t->GetSize().x), std::max(extent.y, t->GetSize().y)));
+    fit_label(t);
 }
 
 wxStaticText* bold_label(wxWindow* parent, long id, const wxString& name, const char* text, const wxPoint& pos,

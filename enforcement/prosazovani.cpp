@@ -1,6 +1,7 @@
 #include "prosazovani.h"
 
 #include "documents.h"
+#include "fit_text.h"
 #include "kept_dialogs.h"
 #include "nastroje.h"
 #include "pictures.h"
@@ -123,6 +124,7 @@ prosazovani::prosazovani(wxWindow* parent, wxWindowID, const wxPoint&, const wxS
                                wxDefaultValidator, id_name("ID_CHOICE", k + 1));
         for (const char* m : otazky[k].moznosti)
             c->Append(tr(m));
+        widen_to_best({c});
         *volby[k] = c;
     }
 

@@ -1,5 +1,6 @@
 #include "Param_mat.h"
 
+#include "fit_text.h"
 #include "mrizka_preferenci.h"
 #include "opatreni.h"
 #include "popisky_matice.h"
@@ -62,6 +63,7 @@ Param_mat::Param_mat(wxWindow* parent, wxWindowID, const wxPoint&, const wxSize&
     Button1 = button(ID_BUTTON1, 1, "Defaultní nastavení", 650);
     Button2 = button(ID_BUTTON2, 2, "Cancel", 820);
     Button3 = button(ID_BUTTON3, 3, "Použít nové nastavení", 990);
+    widen_to_best({Button3});
 
     // 5. Headings and separator lines.
     wxStaticText** nadpisy[11] = {&StaticText1, &StaticText2, &StaticText3, &StaticText4,  &StaticText5, &StaticText6,

@@ -1,5 +1,6 @@
 #include "SetPatMat.h"
 
+#include "fit_text.h"
 #include "kept_dialogs.h"
 #include "measure_names.h"
 #include "opatreni.h"
@@ -77,6 +78,7 @@ SetPatMat::SetPatMat(arma::mat param, arma::mat default_Param_, wxWindow* parent
     Button1 = button(ID_BUTTON1, 1, "Defaultní nastavení", wxPoint(1035, 640), wxSize(150, 30));
     Button2 = button(ID_BUTTON2, 2, "Cancel", wxPoint(1205, 640), wxSize(150, 30));
     Button3 = button(ID_BUTTON3, 3, "Použít nové nastavení", wxPoint(1375, 640), wxSize(150, 30));
+    widen_to_best({Button3});
     Button4 = button(ID_BUTTON4, 4, "ANO", wxPoint(1000, 200), wxSize(150, 80));
     Button4->SetFont(swiss(36, wxFONTWEIGHT_BOLD));
     Button5 = button(ID_BUTTON5, 5, "NE", wxPoint(1000, 300), wxSize(150, 80));

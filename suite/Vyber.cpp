@@ -3,6 +3,7 @@
 #include "Dimenz.h"
 #include "SetPatMat.h"
 #include "documents.h"
+#include "fit_text.h"
 #include "kept_dialogs.h"
 #include "matice_preferenci.h"
 #include "opatreni.h"
@@ -186,6 +187,7 @@ Vyber::Vyber(wxWindow* parent, wxWindowID, const wxPoint&, const wxSize&)
                                wxDefaultValidator, id_name("ID_CHOICE", k));
         for (const char* m : o.moznosti)
             c->Append(tr(m));
+        widen_to_best({c});
         c->SetBackgroundColour(pozadi);
         *volby[k - 1] = c;
     };

@@ -1,5 +1,6 @@
 #include "mrizka_preferenci.h"
 
+#include "fit_text.h"
 #include "matice_preferenci.h"
 #include "opatreni.h"
 #include "tell.h"
@@ -41,6 +42,7 @@ void popis_mrizku(wxGrid* grid, const char* const radky[kMeasureCount], const ch
         nazvy_sloupcu[c] = utf8(sloupce[c]);
         grid->SetColLabelValue(c, nazvy_sloupcu[c]);
     }
+    fit_grid_labels(grid);
     for (int r = 0; r < kMeasureCount; ++r)
         for (int c = 0; c < POCET_MOZNOSTI; ++c)
             grid->SetCellAlignment(r, c, wxALIGN_CENTRE, wxALIGN_CENTRE);

@@ -171,6 +171,14 @@ public: // the cases' input steps drive the window through these
 
 // ---- the window as built ------------------------------------------------------------
 
+TEST_F(DimenzovaniTest, ShownWithItsWholeClientAreaBesideTheMenuAndStatusBars)
+{
+    w->Show();
+    pump();
+    EXPECT_EQ(w->GetClientSize(), wxSize(1650, 900));
+    EXPECT_EQ(w->GetPosition(), wxPoint(20, 20));
+}
+
 TEST_F(DimenzovaniTest, ConstructionState)
 {
     EXPECT_FALSE(w->IsShown());
@@ -1256,32 +1264,6 @@ TEST_F(DimenzovaniTest, HelpTextsWordForWord)
     EXPECT_EQ(s8(w->StaticText64->GetLabel()), "4");
     EXPECT_EQ(w->StaticText64->GetBackgroundColour(), wxColour(80, 140, 255));
     EXPECT_EQ(w->StaticText63->GetPosition(), wxPoint(1616, 35));
-}
-
-// ---- a picture for a person to look at ----------------------------------------------------
-
-TEST_F(DimenzovaniTest, Screenshot)
-{
-    // With TARVELLA_SCREENSHOT_DIR set, the window is saved after a computation (run on
-    // a screen larger than the window to see all of it).
-    const char* dir = std::getenv("TARVELLA_SCREENSHOT_DIR");
-    if (!dir)
-        GTEST_SKIP() << "set TARVELLA_SCREENSHOT_DIR to save screenshots";
-    w->Show();
-    choose(w->Choice1, 0);
-    type_text(w->TextCtrl1, "1000");
-    for (int k = 0; k < 7; ++k)
-        choose(slopes()[k], 1);
-    choose(w->Choice3, 1);
-    tick(w->CheckBox1, true);
-    plan(3);
-    type_text(w->TextCtrl8, "50");
-    plan(4);
-    type_text(w->TextCtrl9, "100");
-    replace("Zeleň - trávníky");
-    press();
-    pump_for(300);
-    EXPECT_TRUE(capture(w).SaveFile(wxString::FromUTF8(dir) + wxASCII_STR("/dimenzovani.png"), wxBITMAP_TYPE_PNG));
 }
 
 } // namespace

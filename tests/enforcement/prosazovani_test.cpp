@@ -212,7 +212,10 @@ TEST_F(ProsazovaniTest, QuestionBlockStartsUnanswered)
         for (unsigned i = 0; i < c->GetCount(); ++i)
             EXPECT_EQ(s8(c->GetString(i)), q[k - 1].items[i]);
         EXPECT_EQ(c->GetPosition(), wxPoint(373, y));
-        EXPECT_EQ(c->GetSize().x, 160);
+        // 160 px wide, or as wide as its longest item needs
+        EXPECT_GE(c->GetSize().x, 160);
+        EXPECT_LE(c->GetBestSize().x, std::max(c->GetSize().x, 160));
+        EXPECT_EQ(c->GetSize().y, 25);
         EXPECT_TRUE(c->IsEnabled());
         EXPECT_EQ(s8(c->GetName()), "ID_CHOICE" + std::to_string(k));
         EXPECT_EQ(s8(labels[k - 1]->GetLabel()), q[k - 1].label);
@@ -617,22 +620,4 @@ TEST_F(ProsazovaniTest, EveryHelpBoxWordForWord)
     EXPECT_TRUE(dialogs().shown[0].style & wxCENTRE);
 }
 
-// With TARVELLA_SCREENSHOT_DIR set, the window is saved as a picture for a person
-// to look at: freshly opened and after all four questions are answered.
-TEST_F(ProsazovaniTest, Screenshot)
-{
-    const char* dir = std::getenv("TARVELLA_SCREENSHOT_DIR");
-    if (!dir)
-        GTEST_SKIP() << "set TARVELLA_SCREENSHOT_DIR to save screenshots";
-    pump_for(300);
-    capture(w).SaveFile(wxString::FromUTF8(dir) + wxASCII_STR("/prosazovani_new.png"), wxBITMAP_TYPE_PNG);
-    choose(w->Choice1, 3);
-    choose(w->Choice2, 1);
-    choose(w->Choice3, 2);
-    choose(w->Choice4, 1);
-    pump_for(300);
-    capture(w).SaveFile(wxString::FromUTF8(dir) + wxASCII_STR("/prosazovani_ranked.png"), wxBITMAP_TYPE_PNG);
-}
-
 } // namespace
-

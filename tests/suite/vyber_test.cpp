@@ -188,7 +188,10 @@ TEST_F(VyberTest, QuestionsStartUnansweredWithTheirItems)
         for (unsigned i = 0; i < c->GetCount(); ++i)
             EXPECT_EQ(s8(c->GetString(i)), q[k - 1].items[i]);
         EXPECT_EQ(c->GetPosition(), wxPoint(373, q[k - 1].y));
-        EXPECT_EQ(c->GetSize().x, 160);
+        // 160 px wide, or as wide as its longest item needs
+        EXPECT_GE(c->GetSize().x, 160);
+        EXPECT_LE(c->GetBestSize().x, std::max(c->GetSize().x, 160));
+        EXPECT_EQ(c->GetSize().y, 25);
         EXPECT_EQ(s8(c->GetName()), "ID_CHOICE" + std::to_string(k));
         EXPECT_EQ(s8(labels[k - 1]->GetLabel()), q[k - 1].label);
         EXPECT_EQ(labels[k - 1]->GetPosition(), wxPoint(30, q[k - 1].labelY));
@@ -594,25 +597,6 @@ TEST_F(VyberTest, EveryHelpBoxWordForWord)
               "opatření HDV.\n\nPo stisknutí tlačítka \"Přejít k dimenzování\" se otevře modul \"Dimenzování "
               "opatření\". Dojde také k přenosu některých informací (pořadí opatření dle dosaženého skóre, sklon "
               "terénu, funkční typ rozvojové plochy) mezi těmito dvěma moduly.");
-}
-
-} // namespace
-
-namespace {
-
-// With TARVELLA_SCREENSHOT_DIR set, the window is saved as a picture for a person
-// to look at: freshly opened and after all questions are answered.
-TEST_F(VyberTest, Screenshot)
-{
-    const char* dir = std::getenv("TARVELLA_SCREENSHOT_DIR");
-    if (!dir)
-        GTEST_SKIP() << "set TARVELLA_SCREENSHOT_DIR to save screenshots";
-    pump_for(300);
-    capture(w).SaveFile(wxString::FromUTF8(dir) + wxASCII_STR("/vyber_new.png"), wxBITMAP_TYPE_PNG);
-    for (int q = 1; q <= 11; ++q)
-        choose(choice(q), 0);
-    pump_for(300);
-    capture(w).SaveFile(wxString::FromUTF8(dir) + wxASCII_STR("/vyber_ranked.png"), wxBITMAP_TYPE_PNG);
 }
 
 } // namespace
