@@ -697,8 +697,7 @@ TEST_F(DimenzovaniTest, TheSurchargeBoxShowsItsTick)
     w->Show();
     choose(w->Choice3, 1);
     plan(0);
-    pump_for(100);
-    const wxImage shot = capture(w);
+    const wxImage shot = settled_capture(w);
     const wxRect item(w->CheckListBox1->GetPosition(), wxSize(30, 25));
     // The accent colour: the most saturated blue of the ticked list item.
     wxColour accent;
@@ -715,8 +714,9 @@ TEST_F(DimenzovaniTest, TheSurchargeBoxShowsItsTick)
     const wxRect box(w->CheckBox1->GetPosition(), wxSize(24, w->CheckBox1->GetSize().y));
     const long before = count_colour(shot, accent, 30, box);
     tick(w->CheckBox1, true);
-    pump_for(600); // the theme animates the tick
-    const wxImage ticked = capture(w);
+    // The theme animates the tick: the picture once it is drawn filled and still.
+    capture_when(w, [&](const wxImage& now) { return count_colour(now, accent, 30, box) > before + 60; });
+    const wxImage ticked = settled_capture(w);
     const long after = count_colour(ticked, accent, 30, box);
     EXPECT_GT(after, before + 60) << before << " -> " << after; // filled, not only outlined
     EXPECT_GT(after, count_colour(shot, accent, 30, item) / 2);

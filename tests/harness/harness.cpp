@@ -323,6 +323,33 @@ wxImage capture(wxWindow* window)
     return bmp.ConvertToImage();
 }
 
+wxImage capture_when(wxWindow* window, const std::function<bool(const wxImage&)>& ready, int timeout_ms)
+{
+    wxImage shot;
+    wait_until(
+        [&] {
+            shot = capture(window);
+            return ready(shot);
+        },
+        timeout_ms);
+    return shot;
+}
+
+wxImage settled_capture(wxWindow* window, int timeout_ms)
+{
+    wxImage last;
+    return capture_when(
+        window,
+        [&](const wxImage& shot) {
+            const bool same = last.IsOk() && shot.GetSize() == last.GetSize() &&
+                              std::equal(shot.GetData(), shot.GetData() + shot.GetWidth() * shot.GetHeight() * 3,
+                                         last.GetData());
+            last = shot.Copy();
+            return same;
+        },
+        timeout_ms);
+}
+
 long count_colour(const wxImage& img, const wxColour& c, int tol, wxRect area)
 {
     if (area.IsEmpty())

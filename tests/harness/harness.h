@@ -216,6 +216,11 @@ void type(wxTextCtrl* field, const wxString& text); // the field's text replaced
 
 // What the window shows now: repaints it and copies its client area.
 wxImage capture(wxWindow* window);
+// What the window shows once `ready` holds for its picture, or its last picture when the
+// time is up (the test's own checks then say what is missing).
+wxImage capture_when(wxWindow* window, const std::function<bool(const wxImage&)>& ready, int timeout_ms = 5000);
+// What the window shows once its painting has ended: two pictures in a row agree.
+wxImage settled_capture(wxWindow* window, int timeout_ms = 5000);
 // Number of pixels of the image close (per channel within tol) to the colour.
 long count_colour(const wxImage& img, const wxColour& c, int tol = 40, wxRect area = wxRect());
 
