@@ -1,11 +1,11 @@
 #include "line_cache.h"
 
 #include "map_view.h"
+#include "numparse.h"
 #include "table_io.h"
 #include "text.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -45,54 +45,10 @@ void LineTrace::assign_rows(size_t n, const double* easting, const double* north
 
 namespace {
 
-inline bool is_digit(char c) { return c >= '0' && c <= '9'; }
-
-// A decimal number that the C library reads whole: [+-] digits [. digits] [e [+-] digits],
-// with digits on at least one side of the point.
-bool is_number(const char* b, const char* e)
-{
-    if (b < e && (*b == '+' || *b == '-'))
-        ++b;
-    const char* d = b;
-    while (b < e && is_digit(*b))
-        ++b;
-    size_t digits = static_cast<size_t>(b - d);
-    if (b < e && *b == '.') {
-        ++b;
-        const char* f = b;
-        while (b < e && is_digit(*b))
-            ++b;
-        digits += static_cast<size_t>(b - f);
-    }
-    if (digits == 0)
-        return false;
-    if (b < e && (*b == 'e' || *b == 'E')) {
-        ++b;
-        if (b < e && (*b == '+' || *b == '-'))
-            ++b;
-        const char* x = b;
-        while (b < e && is_digit(*b))
-            ++b;
-        if (b == x)
-            return false;
-    }
-    return b == e;
-}
-
-bool to_double(const char* b, const char* e, double& v)
-{
-    if (!is_number(b, e))
-        return false;
-    if (*b == '+')
-        ++b; // from_chars takes no plus sign
-    const auto r = std::from_chars(b, e, v, std::chars_format::general);
-    return r.ec == std::errc() && r.ptr == e;
-}
-
-// Blank-separated decimal text without header: every line the same number of fields,
-// no empty line but an optional final line break, nothing but digits, signs, points,
-// exponents, blanks, tabs and line breaks. Such a file is one that the table loader
-// reads as plain text with strtod, so the numbers agree. Anything else gives false.
+// Blank-separated text of numbers without header: every line the same number of fields,
+// no empty line but an optional final line break, fields separated by blanks and tabs
+// only. Such a file is one that the table loader reads as plain text, and the numbers
+// are read by the same parser. Anything else gives false.
 bool parse_plain(const std::string& text, std::vector<double>& east, std::vector<double>& north, size_t& cols)
 {
     const char* p = text.data();
@@ -112,15 +68,13 @@ bool parse_plain(const std::string& text, std::vector<double>& east, std::vector
             const char* t = p;
             while (p < end && *p != ' ' && *p != '\t' && *p != '\n')
                 ++p;
-            bool ok;
-            if (field == 1)
-                ok = to_double(t, p, e);
-            else if (field == 2)
-                ok = to_double(t, p, n);
-            else
-                ok = is_number(t, p);
-            if (!ok)
+            double v;
+            if (!parse_number(t, p, v))
                 return false;
+            if (field == 1)
+                e = v;
+            else if (field == 2)
+                n = v;
             ++field;
         }
         if (field == 0)
