@@ -2,6 +2,8 @@
 // the watercourse line files and their names. No window is needed here.
 #pragma once
 
+#include "store_layout.h"
+
 #include <armadillo>
 #include <wx/arrstr.h>
 #include <wx/string.h>

@@ -42,7 +42,6 @@ protected:
     Vantric* f = nullptr;
     MyBufferedBitmap* c = nullptr;
 
-    wxString line_path(const char* name) { return fx.path("3d_linie/") + wxString::FromUTF8(name); }
 
     void start()
     {
@@ -349,7 +348,7 @@ TEST_F(MapCanvas, PickDrawsTheSelectionRedOverBlue)
     EXPECT_EQ(count(img, reddish), 0);
 
     press(wxEVT_LEFT_DOWN, on_screen({201, 300}) + wxPoint(2, 0));
-    EXPECT_EQ(s8(c->SelectedRiverPath), s8(line_path("tok_108000001.txt")));
+    EXPECT_EQ(s8(c->SelectedRiverPath), s8(fx.line_path("tok_108000001.txt")));
     img = shot();
     EXPECT_TRUE(drawn_along(img, kLineA, reddish)) << "the selection at step 1";
     EXPECT_EQ(count(img, bluish), 0);
@@ -366,7 +365,7 @@ TEST_F(MapCanvas, PickDrawsTheSelectionRedOverBlue)
     c->Scroll(5, 4);
     settle();
     press(wxEVT_LEFT_DOWN, on_screen({500, 350}) + wxPoint(-3, 1));
-    EXPECT_EQ(s8(c->SelectedRiverPath), s8(line_path("tok_108000002.txt")));
+    EXPECT_EQ(s8(c->SelectedRiverPath), s8(fx.line_path("tok_108000002.txt")));
     img = shot();
     EXPECT_TRUE(drawn_along(img, kLineB, reddish));
     EXPECT_EQ(around(img, kLineB, bluish), 0);
@@ -374,7 +373,7 @@ TEST_F(MapCanvas, PickDrawsTheSelectionRedOverBlue)
 
     // A right click does nothing.
     press(wxEVT_RIGHT_DOWN, on_screen({201, 300}));
-    EXPECT_EQ(s8(c->SelectedRiverPath), s8(line_path("tok_108000002.txt")));
+    EXPECT_EQ(s8(c->SelectedRiverPath), s8(fx.line_path("tok_108000002.txt")));
     EXPECT_EQ(c->zoom_step(), 3);
     EXPECT_TRUE(dialogs().shown.empty());
 }
@@ -406,7 +405,7 @@ TEST_F(MapCanvas, ChangedLineFileShowsItsNewContent)
     EXPECT_EQ(around(img, kLineB, bluish), 0) << "not the old one";
 
     press(wxEVT_LEFT_DOWN, on_screen({480, 582}));
-    EXPECT_EQ(s8(c->SelectedRiverPath), s8(line_path("tok_108000002.txt")));
+    EXPECT_EQ(s8(c->SelectedRiverPath), s8(fx.line_path("tok_108000002.txt")));
     img = shot();
     EXPECT_TRUE(drawn_along(img, moved, reddish));
 
@@ -443,7 +442,7 @@ TEST_F(MapCanvas, BrokenLineFileReportedOnce)
     ASSERT_EQ(dialogs().shown.size(), 1u);
     const ShownDialog& d = dialogs().shown[0];
     EXPECT_EQ(d.kind, "message");
-    EXPECT_EQ(d.message_utf8(), "load problem:  " + s8(line_path("tok_108000003.txt")));
+    EXPECT_EQ(d.message_utf8(), "load problem:  " + s8(fx.line_path("tok_108000003.txt")));
     EXPECT_EQ(d.caption_utf8(), "Message");
     EXPECT_TRUE(d.style & wxCENTRE);
     EXPECT_FALSE(d.style & wxICON_ERROR);

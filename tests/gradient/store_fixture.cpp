@@ -2,6 +2,7 @@
 
 #include "datastore.h"
 #include "numfmt.h"
+#include "paths.h"
 #include "profile.h"
 
 #include <algorithm>
@@ -11,9 +12,9 @@ namespace th {
 const char* const kDatabase = "1001 11 108000001 1.250 1234.5 0.125\n"
                               "1002 12 108000002 2.500 98765.25 0.35\n";
 
-StoreFixture::StoreFixture() : store(tmp.sub("ZNT_SKLAD"))
+StoreFixture::StoreFixture() : store(tmp.sub(datastore::kStoreFolder))
 {
-    make_dirs(path("3d_linie"));
+    make_dirs(path(datastore::kLinesFolder));
 }
 
 wxString StoreFixture::path(const char* relative) const
@@ -21,13 +22,15 @@ wxString StoreFixture::path(const char* relative) const
     return store + wxFILE_SEP_PATH + wxString::FromUTF8(relative);
 }
 
+wxString StoreFixture::map_path() const { return datastore::map_path(store); }
+
 void StoreFixture::map(int width, int height, const wxColour& colour)
 {
-    make_dirs(path("_obrazky"));
-    write_image(path("_obrazky/Map_12288_25.jpg"), width, height, colour);
+    make_dirs(path(datastore::kImagesFolder));
+    write_image(map_path(), width, height, colour);
 }
 
-void StoreFixture::database(const std::string& content) { write_text(path("databaze.txt"), content); }
+void StoreFixture::database(const std::string& content) { write_text(datastore::database_path(store), content); }
 
 double line_east(double px) { return px / (0.0262 * 1.475) - 916065.6961621353; }
 
@@ -123,9 +126,11 @@ void expect_segments(const wxImage& img, const arma::mat& line, const std::vecto
     }
 }
 
-void StoreFixture::line(const char* name, const std::string& content)
+wxString StoreFixture::line_path(const char* name) const
 {
-    write_text(path("3d_linie") + wxFILE_SEP_PATH + wxString::FromUTF8(name), content);
+    return join_path(datastore::lines_folder(store), wxString::FromUTF8(name));
 }
+
+void StoreFixture::line(const char* name, const std::string& content) { write_text(line_path(name), content); }
 
 } // namespace th

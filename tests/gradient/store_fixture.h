@@ -22,10 +22,12 @@ struct StoreFixture {
 
     // The map image (a JPEG of one colour).
     void map(int width = 400, int height = 300, const wxColour& colour = wxColour(200, 230, 200));
+    wxString map_path() const;
     // The database table, written as given.
     void database(const std::string& content);
     // A line file in the line folder, written as given.
     void line(const char* name, const std::string& content);
+    wxString line_path(const char* name) const;
 };
 
 // Six columns, two records; the second has Qa 0.35.
