@@ -250,13 +250,8 @@ void Vantric::Zobraz_tok()
         wxMessageBox(utf8("Neni vybran zadny tok."), utf8("Message"), wxOK | wxCENTRE);
         return;
     }
-    // The last click found no watercourse: there is no file to read.
-    if (path == utf8("Nepodarilo se najit")) {
-        TextCtrl1->AppendText(evaluation::line_notice());
-        Graf_smaz();
-        return;
-    }
-
+    // After a click that found no watercourse the path holds a text, which goes the
+    // same road: its HLGP_ID text has letters, so the record looked up is that of 0.
     const datastore::LineName name = datastore::parse_line_name(path);
     Choice4->SetStringSelection(name.basin_code);
     SeznamHLGP_ID_v_Umori();
@@ -264,6 +259,12 @@ void Vantric::Zobraz_tok()
 
     Info_o_HLGP_ID(name.hlgp_text);
 
+    // That text names no line file: nothing is read, whatever file may bear the name.
+    if (path == utf8("Nepodarilo se najit")) {
+        TextCtrl1->AppendText(evaluation::line_notice());
+        Graf_smaz();
+        return;
+    }
     arma::mat line = nacti_linii(path);
     if (line.is_empty()) {
         Graf_smaz();

@@ -333,7 +333,7 @@ TEST_F(ZobrazTok, LinesThatCannotBeEvaluated)
         {"missing", nullptr, false, std::string(kRecord2) + kLineNotice},
         {"all marked", "1 -1 -1 500 0 9999 0 0\n2 -1 -1 499 0 9999 0 0\n", false,
          std::string(kRecord2) + kLineNotice},
-        {"pick found nothing", nullptr, true, std::string(kRecord1) + "\n jen Spad \n" + kLineNotice},
+        {"pick found nothing", nullptr, true, std::string("V databazi neni zaznam pro HLGP_ID: rilo se n") + kLineNotice},
     };
     fx.line("tok_108000002.txt", "placeholder\n");
     start();
@@ -355,6 +355,32 @@ TEST_F(ZobrazTok, LinesThatCannotBeEvaluated)
         EXPECT_EQ(count(img, bluish) + count(img, greenish) + count(img, dark), 0) << "graph cleared";
         EXPECT_TRUE(dialogs().shown.empty());
     }
+}
+
+// After a click that found no watercourse: the record of HLGP_ID 0 is looked up and
+// shown, then the line notice ends the request; the text is no file name, and a file
+// that bears it in the working directory is not read.
+TEST_F(ZobrazTok, PickThatFoundNothing)
+{
+    fx.database(std::string(kDatabase) + "1003 13 0 3.000 5.5 0.5\n");
+    wxRemoveFile(fx.line_path("tok_108000001.txt"));
+    wxRemoveFile(fx.line_path("tok_108000002.txt"));
+    start();
+    click_map({500, 350});
+    ASSERT_EQ(s8(f->bitmap->SelectedRiverPath), "Nepodarilo se najit");
+    write_text(fx.tmp.sub("Nepodarilo se najit"), line_rows(kLineA, kZ, kS));
+    {
+        ScopedCwd cwd(fx.tmp.path());
+        press();
+    }
+    EXPECT_EQ(info(), "TOK_ID:\t\t\t1003\nID_VT:\t\t\t13\nHLGP_ID:\t\t\t0\nDelka useku [km]:\t\t3.000\n"
+                      "Q_pred [m3 z povodi]:\t5.500\nQa [m3/s]:\t\t0.500" +
+                          std::string(kLineNotice));
+    EXPECT_EQ(f->Qa_zvoleny_tok, 0.5);
+    EXPECT_EQ(f->Choice4->GetSelection(), wxNOT_FOUND) << "no basin code in the text";
+    const wxImage img = graph();
+    EXPECT_EQ(count(img, bluish) + count(img, greenish) + count(img, dark), 0) << "no profile";
+    EXPECT_TRUE(dialogs().shown.empty());
 }
 
 } // namespace
