@@ -5,7 +5,7 @@
 set -eu
 
 PACKAGES="g++ make cmake pkg-config libwxgtk3.2-dev libarmadillo-dev libgtest-dev \
-xvfb xauth fonts-dejavu-core xdg-utils locales clang libclang-rt-14-dev"
+xvfb xauth fonts-dejavu-core xdg-utils locales clang libclang-rt-14-dev libjpeg62-turbo-dev"
 
 SUDO=""
 if [ "$(id -u)" != 0 ]; then

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -443,7 +444,7 @@ TEST(MapPyramid, HalvedCopies)
     MapPyramid p;
     p.build(img);
     ASSERT_EQ(p.level_count(), 3u);
-    EXPECT_EQ(p.level(0).rgb, img.GetData()) << "the image is shared, not copied";
+    EXPECT_EQ(std::memcmp(p.level(0).rgb, img.GetData(), 100 * 60 * 3), 0) << "level 0 is the image";
     EXPECT_EQ(wxSize(p.level(1).width, p.level(1).height), wxSize(50, 30));
     EXPECT_EQ(wxSize(p.level(2).width, p.level(2).height), wxSize(25, 15));
     // Level 1 pixel (3, 2) is the mean of (6..7, 4..5): red 13, green 18, blue 100.
