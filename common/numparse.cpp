@@ -107,6 +107,22 @@ bool parse_number(const char* b, const char* e, double& v)
     return strtod_whole(b, e, v);
 }
 
+bool plain_decimal(const char* b, const char* e)
+{
+    if (b < e && (*b == '+' || *b == '-'))
+        ++b;
+    bool digit = false, point = false;
+    for (; b < e; ++b) {
+        if (dec_digit(*b))
+            digit = true;
+        else if (*b == '.' && !point)
+            point = true;
+        else
+            return false;
+    }
+    return digit;
+}
+
 bool parse_fixed(const char* b, const char* e, int64_t& mantissa, int& decimals)
 {
     bool negative = false;

@@ -55,6 +55,10 @@ int c_atoi(const wxString& s);
 // (correctly rounded) result.
 bool parse_number(const char* b, const char* e, double& v);
 
+// Whether the field is a plain decimal ([+-] digits [. digits], digits on at least one
+// side of the point, no exponent): a number parse_number reads, told without reading it.
+bool plain_decimal(const char* b, const char* e);
+
 // A plain decimal ([+-] digits [. digits], digits on at least one side of the point, no
 // exponent) as an exact fixed-point number: the field's value is mantissa / 10^decimals.
 // False for anything else, and when the digits do not fit into 18 (the mantissa then

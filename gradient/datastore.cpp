@@ -3,6 +3,7 @@
 #include "numparse.h"
 #include "paths.h"
 #include "table_io.h"
+#include "text.h"
 
 namespace datastore {
 
@@ -19,10 +20,15 @@ wxString lines_folder(const wxString& store) { return join_path(store, wxASCII_S
 
 wxString basin_folder(const wxString& store, const wxString& code) { return join_path(store, code); }
 
-bool load_database(arma::mat& db, const wxString& path)
+bool load_database(arma::mat& db, const wxString& path) { return load_database(db, to_utf8(path)); }
+
+bool load_database(arma::mat& db, const std::string& path)
 {
-    if (!load_table(db, path))
+    std::string content;
+    if (!read_file(path, content) || !parse_table(content, db)) {
+        db.reset();
         return false;
+    }
     if (db.n_cols < DB_COLUMNS) {
         db.reset();
         return false;

@@ -25,7 +25,10 @@ PixelBuffer::PixelBuffer(size_t n) : length(n)
     // pages to come one by one.
     ::madvise(p, n, MADV_HUGEPAGE);
 #ifdef MADV_POPULATE_WRITE
-    ::madvise(p, n, MADV_POPULATE_WRITE);
+    // In steps: the other threads' memory requests wait while a step is made.
+    const size_t step = size_t(4) << 20;
+    for (size_t at = 0; at < n; at += step)
+        ::madvise(static_cast<char*>(p) + at, std::min(step, n - at), MADV_POPULATE_WRITE);
 #endif
     bytes = static_cast<unsigned char*>(p);
 }

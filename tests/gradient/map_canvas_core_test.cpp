@@ -16,6 +16,7 @@
 #include <filesystem>
 #include <fstream>
 #include <random>
+#include <algorithm>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -185,13 +186,117 @@ TEST_F(TempFolder, LineFilesReadAsTheTableLoaderReadsThem)
         ASSERT_EQ(t.rows(), m.n_rows);
         for (arma::uword r = 0; r < m.n_rows; ++r) {
             const double x = map_px(m(r, 1)), y = map_py(m(r, 2));
-            EXPECT_TRUE(t.px[r] == x || (std::isnan(t.px[r]) && std::isnan(x))) << "row " << r;
-            EXPECT_TRUE(t.py[r] == y || (std::isnan(t.py[r]) && std::isnan(y))) << "row " << r;
+            EXPECT_TRUE(t.px(r) == x || (std::isnan(t.px(r)) && std::isnan(x))) << "row " << r;
+            EXPECT_TRUE(t.py(r) == y || (std::isnan(t.py(r)) && std::isnan(y))) << "row " << r;
         }
     }
     LineTrace t;
     EXPECT_EQ(read_line_file(dir + "/missing.txt", t), LineStatus::LoadFailed);
     EXPECT_EQ(read_line_file(dir, t), LineStatus::LoadFailed) << "a folder";
+}
+
+// Coordinates as the data store writes them are kept as whole numbers of their last
+// decimal place, and come back as the very numbers the file spells; others as doubles.
+TEST_F(TempFolder, CompactRowsGiveTheFilesNumbers)
+{
+    const struct {
+        const char* name;
+        std::string content;
+        bool compact;
+    } cases[] = {
+        {"store decimals", "1 -900000.25 -1100000.10 500.00 0.0 0.0 0 0\n2 -899990.5 -1100010 499 0 10 0 0\n", true},
+        {"six places", "1 -900000.123456 -1100000.654321 500\n2 -899000.000001 -1100010.1 499\n", true},
+        {"far apart in many places", "1 -900000.123456 -1100000.6 500\n2 -100.000001 -1.1 499\n", false},
+        {"an exponent", "1 -9.0e5 -1100000 500\n2 -899990 -1100010 499\n", false},
+        {"not finite", "1 nan -1100000 500\n2 -899990 -inf 499\n", false},
+        {"eighteen digits", "1 -900000.123456789012 -1100000 500\n2 -899990 -1100010 499\n", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = write("line.txt", c.content);
+        LineTrace t;
+        ASSERT_EQ(read_line_file(path, t), LineStatus::Ok);
+        EXPECT_EQ(t.compact(), c.compact);
+        arma::mat m;
+        ASSERT_TRUE(load_table(m, utf8(path)));
+        ASSERT_EQ(t.rows(), m.n_rows);
+        for (arma::uword r = 0; r < m.n_rows; ++r) {
+            EXPECT_TRUE(t.easting(r) == m(r, 1) || (std::isnan(t.easting(r)) && std::isnan(m(r, 1)))) << "row " << r;
+            EXPECT_TRUE(t.northing(r) == m(r, 2) || (std::isnan(t.northing(r)) && std::isnan(m(r, 2)))) << "row " << r;
+        }
+    }
+}
+
+// The files read in worker threads: every file handed over once, as it reads alone,
+// whether a worker read it, the asking thread read it, or the asking thread waited.
+TEST_F(TempFolder, ReaderHandsOverEveryFileOnce)
+{
+    std::vector<std::string> paths;
+    std::mt19937 rng(3);
+    for (int i = 0; i < 300; ++i) {
+        std::vector<std::pair<double, double>> pts;
+        for (int k = static_cast<int>(rng() % 40); k >= 0; --k)
+            pts.emplace_back(rng() % 3000 + 0.5, rng() % 3000 + 0.5);
+        paths.push_back(write("l" + std::to_string(i) + ".txt", i % 50 == 7 ? "not a table\n" : rows_at(pts)));
+    }
+    paths.push_back(dir + "/missing.txt");
+    for (unsigned threads : {1u, 4u}) {
+        SCOPED_TRACE(threads);
+        LineReader reader(paths, threads);
+        std::vector<size_t> order(paths.size());
+        for (size_t i = 0; i < order.size(); ++i)
+            order[i] = i;
+        std::shuffle(order.begin(), order.end(), rng);
+        for (size_t i : order) {
+            const ReadLine got = reader.take(i);
+            const ReadLine alone = read_line(paths[i]);
+            ASSERT_EQ(got.status, alone.status) << paths[i];
+            EXPECT_TRUE(got.stamp == alone.stamp);
+            ASSERT_EQ(got.trace.rows(), alone.trace.rows());
+            for (size_t r = 0; r < got.trace.rows(); ++r)
+                ASSERT_EQ(got.trace.px(r), alone.trace.px(r));
+        }
+        EXPECT_TRUE(reader.done());
+        EXPECT_EQ(reader.take(0).trace.rows(), read_line(paths[0]).trace.rows()) << "a second take reads again";
+    }
+    LineReader early(paths, 2);
+    early.finish();
+    EXPECT_TRUE(early.done());
+}
+
+// The cache takes the first reading of its files from the reader; a file changed after
+// the reader read it is read again, since the folder was watched before.
+TEST_F(TempFolder, CacheTakesTheReadersReadings)
+{
+    const std::string a = write("a.txt", rows_at({{10.5, 10.5}, {20.5, 20.5}}));
+    const std::string b = write("b.txt", rows_at({{30.5, 30.5}, {40.5, 40.5}}));
+    const int fd = start_watch(dir);
+    ASSERT_GE(fd, 0);
+    auto reader = std::make_shared<LineReader>(std::vector<std::string>{a, b}, 2);
+    reader->finish();
+    write("b.txt", rows_at({{31.5, 30.5}, {40.5, 40.5}, {50.5, 50.5}}));
+
+    LineCache cache;
+    cache.adopt_watch(fd, dir);
+    cache.attach(reader);
+    EXPECT_EQ(cache.slot(a), 0u);
+    EXPECT_EQ(cache.slot(b), 1u);
+    cache.sync();
+    const LineTrace* ta = cache.get(a);
+    ASSERT_TRUE(ta);
+    EXPECT_EQ(ta->rows(), 2u);
+    const LineTrace* tb = cache.get(b);
+    ASSERT_TRUE(tb);
+    EXPECT_EQ(tb->rows(), 3u) << "changed after the reader read it";
+    const uint64_t reads = cache.reads();
+    cache.sync();
+    cache.get(a);
+    cache.get(b);
+    EXPECT_EQ(cache.reads(), reads) << "nothing changed since";
+    write("a.txt", rows_at({{11.5, 10.5}}));
+    cache.sync();
+    ASSERT_TRUE(cache.get(a));
+    EXPECT_EQ(cache.get(a)->rows(), 1u);
 }
 
 TEST_F(TempFolder, BoxLeavesOutPointsThatAreNotFinite)
@@ -241,7 +346,7 @@ TEST_F(TempFolder, CacheReadsChangedFilesOnly)
         cache.sync();
         t = cache.get(a);
         ASSERT_TRUE(t);
-        EXPECT_NEAR(t->px[0], 19.5, 1e-6);
+        EXPECT_NEAR(t->px(0), 19.5, 1e-6);
 
         // Replaced by renaming another file over it, as editors save.
         const std::string tmp = write("b.tmp", rows_at({{1.5, 2.5}}));

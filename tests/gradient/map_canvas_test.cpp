@@ -2,12 +2,15 @@
 // the blue lines' threshold, the pick and its red line, changed and broken line files,
 // no map. Driven by the events a user's wheel and clicks send; read back as pixels.
 #include "TarvellaApp.h"
+#include "datastore.h"
 #include "Vantric.h"
 #include "map_view.h"
 #include "store_fixture.h"
 #include "text.h"
 
+#include <cstdio>
 #include <functional>
+#include <random>
 #include <wx/image.h>
 
 using namespace th;
@@ -483,4 +486,94 @@ TEST_F(MapCanvas, NoMap)
     EXPECT_TRUE(dialogs().shown.empty());
 }
 
+// A large map is shown first from a reduced picture, then the whole map takes its place:
+// the two agree where they overlap.
+TEST_F(MapCanvas, FirstPictureThenTheWholeMap)
+{
+    make_dirs(fx.path(datastore::kImagesFolder));
+    write_jpeg(to_utf8(fx.map_path()), 2600, 1800);
+    {
+        ScopedCwd cwd(fx.tmp.path());
+        f = open_gradient_tool();
+    }
+    c = f->bitmap;
+    EXPECT_FALSE(c->map_complete()) << "the reduced picture before the first paint";
+    const wxImage first = capture(c);
+    for (int i = 0; i < 500 && !c->settled(); ++i)
+        pump_for(20);
+    ASSERT_TRUE(c->map_complete());
+    const wxImage whole = shot();
+    ASSERT_EQ(first.GetSize(), whole.GetSize());
+    // The middles of the picture's squares, away from its edges.
+    const double s = scale();
+    for (const auto& at : {std::make_pair(160, 96), std::make_pair(1248, 864), std::make_pair(2400, 224),
+                           std::make_pair(736, 1632), std::make_pair(1824, 1184)}) {
+        const int x = static_cast<int>(at.first * s), y = static_cast<int>(at.second * s);
+        if (x >= whole.GetWidth() || y >= whole.GetHeight())
+            continue;
+        for (int k = 0; k < 3; ++k) {
+            const int a = (k == 0 ? first.GetRed(x, y) : k == 1 ? first.GetGreen(x, y) : first.GetBlue(x, y));
+            const int b = (k == 0 ? whole.GetRed(x, y) : k == 1 ? whole.GetGreen(x, y) : whole.GetBlue(x, y));
+            EXPECT_NEAR(a, b, 12) << "map " << at.first << "," << at.second << " channel " << k;
+        }
+    }
+}
+
+// A click straight after start-up, while the line files are still being read, selects
+// the watercourse that the same click selects once every file is read.
+TEST_F(MapCanvas, ClickStraightAfterStartUpSelectsAsLater)
+{
+    fx.map(2000, 1500, kGrey);
+    std::mt19937 rng(11);
+    for (int i = 0; i < 400; ++i) {
+        Pixels pts;
+        double x = 100 + rng() % 1800, y = 100 + rng() % 1300;
+        for (int k = 0; k < 150; ++k) {
+            pts.emplace_back(x + 0.5, y + 0.5);
+            x += static_cast<int>(rng() % 7) - 3;
+            y += static_cast<int>(rng() % 7) - 3;
+        }
+        char name[32];
+        std::snprintf(name, sizeof name, "tok_1080%05d.txt", i);
+        fx.line(name, line_rows(pts));
+    }
+    {
+        ScopedCwd cwd(fx.tmp.path());
+        f = open_gradient_tool();
+    }
+    c = f->bitmap;
+    const wxPoint at = centre() + wxPoint(13, -7);
+    SCOPED_TRACE(c->lines_read() ? "the files were read before the click" : "the click came while they were read");
+    press(wxEVT_LEFT_DOWN, at);
+    const std::string first = s8(c->SelectedRiverPath);
+    EXPECT_NE(first, "Nepodarilo se najit");
+    for (int i = 0; i < 500 && !c->settled(); ++i)
+        pump_for(20);
+    ASSERT_TRUE(c->lines_read());
+    press(wxEVT_LEFT_DOWN, at);
+    EXPECT_EQ(s8(c->SelectedRiverPath), first);
+}
+
+// Each view is drawn into the same memory while the canvas keeps its size, and the
+// window takes it from there without a copy.
+TEST_F(MapCanvas, ViewsDrawnIntoTheSameMemory)
+{
+    two_lines(2000, 1500);
+    start();
+    zoom_to(10);
+    const uint32_t* memory = c->view_memory();
+    ASSERT_NE(memory, nullptr);
+    EXPECT_TRUE(c->view_direct());
+    for (int i = 0; i < 3; ++i) {
+        c->Scroll(5 + 7 * i, 4 + 3 * i);
+        const unsigned long paints = c->paint_count();
+        settle();
+        ASSERT_GT(c->paint_count(), paints);
+        EXPECT_EQ(c->view_memory(), memory);
+    }
+    wheel(120, centre());
+    EXPECT_EQ(c->view_memory(), memory) << "a zoom step keeps the size";
+}
+
 } // namespace
+

@@ -1,89 +1,37 @@
 // The map read with the JPEG library: the same pixels as the toolkit's loader, the
 // colour planes of the whole map against the library's own RGB, the reduced first
 // picture against the whole map, and which files load at all.
+#include "datastore.h"
 #include "map_decode.h"
 #include "map_pyramid.h"
+#include "store_loader.h"
+#include "text.h"
 
 #include "harness.h"
+#include "store_fixture.h"
 
 #include <gtest/gtest.h>
 
 #include <wx/image.h>
 #include <wx/log.h>
 
+#include <chrono>
 #include <cmath>
+#include <poll.h>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <string>
 #include <vector>
 
-#include <jpeglib.h>
 
 using namespace mapview;
+using th::JpegKind;
+using th::write_jpeg;
 
 namespace {
 
 const std::atomic<bool> kGoOn{false};
-
-// A smooth picture with some edges: what a map's relief and roads look like to a decoder.
-std::vector<unsigned char> picture(int w, int h)
-{
-    std::vector<unsigned char> rgb(static_cast<size_t>(w) * h * 3);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            unsigned char* p = &rgb[(static_cast<size_t>(y) * w + x) * 3];
-            p[0] = static_cast<unsigned char>(128 + 100 * std::sin(x / 37.0));
-            p[1] = static_cast<unsigned char>(128 + 100 * std::cos(y / 23.0));
-            p[2] = static_cast<unsigned char>((x / 64 + y / 64) % 2 ? 200 : 60);
-        }
-    return rgb;
-}
-
-// A JPEG written with the library itself: RGB pixels as YCbCr with the given luma
-// sampling (chroma 1 x 1), as grey, or as CMYK.
-enum class Kind { Ycc, Grey, Cmyk };
-void write_jpeg(const std::string& path, int w, int h, Kind kind = Kind::Ycc, int hs = 2, int vs = 2)
-{
-    const std::vector<unsigned char> rgb = picture(w, h);
-    std::FILE* f = std::fopen(path.c_str(), "wb");
-    ASSERT_NE(f, nullptr);
-    jpeg_compress_struct c;
-    jpeg_error_mgr err;
-    c.err = jpeg_std_error(&err);
-    jpeg_create_compress(&c);
-    jpeg_stdio_dest(&c, f);
-    c.image_width = static_cast<JDIMENSION>(w);
-    c.image_height = static_cast<JDIMENSION>(h);
-    c.input_components = kind == Kind::Grey ? 1 : kind == Kind::Cmyk ? 4 : 3;
-    c.in_color_space = kind == Kind::Grey ? JCS_GRAYSCALE : kind == Kind::Cmyk ? JCS_CMYK : JCS_RGB;
-    jpeg_set_defaults(&c);
-    jpeg_set_quality(&c, 90, TRUE);
-    if (kind == Kind::Ycc) {
-        c.comp_info[0].h_samp_factor = hs;
-        c.comp_info[0].v_samp_factor = vs;
-    }
-    jpeg_start_compress(&c, TRUE);
-    std::vector<unsigned char> row(static_cast<size_t>(w) * 4);
-    while (c.next_scanline < c.image_height) {
-        const unsigned char* src = &rgb[static_cast<size_t>(c.next_scanline) * w * 3];
-        for (int x = 0; x < w; ++x) {
-            if (kind == Kind::Grey)
-                row[static_cast<size_t>(x)] = src[3 * x + 1];
-            else if (kind == Kind::Cmyk)
-                for (int k = 0; k < 4; ++k)
-                    row[static_cast<size_t>(4 * x + k)] = k < 3 ? src[3 * x + k] : 255;
-            else
-                for (int k = 0; k < 3; ++k)
-                    row[static_cast<size_t>(3 * x + k)] = src[3 * x + k];
-        }
-        JSAMPROW r = row.data();
-        jpeg_write_scanlines(&c, &r, 1);
-    }
-    jpeg_finish_compress(&c);
-    jpeg_destroy_compress(&c);
-    std::fclose(f);
-}
 
 std::string file(const th::TempDir& dir, const char* name) { return std::string(dir.sub(name).utf8_str()); }
 
@@ -138,10 +86,10 @@ TEST(MapDecode, PlanesShowTheLibrarysColours)
     th::TempDir dir;
     const struct {
         const char* what;
-        Kind kind;
+        JpegKind kind;
         int hs, vs;
-    } cases[] = {{"4:2:0", Kind::Ycc, 2, 2}, {"4:2:2", Kind::Ycc, 2, 1}, {"4:4:0", Kind::Ycc, 1, 2},
-                 {"4:4:4", Kind::Ycc, 1, 1}, {"grey", Kind::Grey, 1, 1}};
+    } cases[] = {{"4:2:0", JpegKind::Ycc, 2, 2}, {"4:2:2", JpegKind::Ycc, 2, 1}, {"4:4:0", JpegKind::Ycc, 1, 2},
+                 {"4:4:4", JpegKind::Ycc, 1, 1}, {"grey", JpegKind::Grey, 1, 1}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         const std::string path = file(dir, "map.jpg");
@@ -150,7 +98,7 @@ TEST(MapDecode, PlanesShowTheLibrarysColours)
         ASSERT_EQ(decode_rgb(path, 1, rgb, kGoOn), DecodeStatus::Ok);
         PlanarImage planes;
         ASSERT_EQ(decode_planes(path, planes, kGoOn), DecodeStatus::Ok);
-        EXPECT_EQ(planes.colour, c.kind != Kind::Grey);
+        EXPECT_EQ(planes.colour, c.kind != JpegKind::Grey);
         const MapPyramid fromPlanes = MapPyramid::from_planes(std::move(planes));
         const MapPyramid fromRgb = MapPyramid::from_rgb(std::move(rgb));
         ASSERT_EQ(fromPlanes.width(), 301);
@@ -261,7 +209,7 @@ TEST(MapDecode, WhichFilesLoad)
     }
 
     const std::string cmyk = file(dir, "cmyk.jpg");
-    write_jpeg(cmyk, 64, 48, Kind::Cmyk);
+    write_jpeg(cmyk, 64, 48, JpegKind::Cmyk);
     RgbImage rgb;
     EXPECT_EQ(decode_rgb(cmyk, 1, rgb, kGoOn), DecodeStatus::Unsupported);
     PlanarImage planes;
@@ -274,3 +222,104 @@ TEST(MapDecode, WhichFilesLoad)
 }
 
 } // namespace
+
+// ---- the store read in worker threads ----------------------------------------------
+
+namespace {
+
+// Waits until the loader's pipe has something, at most a few seconds.
+bool woken(mapview::StoreLoader& l)
+{
+    pollfd p{l.wakeup().fd(), POLLIN, 0};
+    return ::poll(&p, 1, 10000) == 1;
+}
+
+mapview::StoreLoader::Files files_of(const th::StoreFixture& fx)
+{
+    return {to_utf8(fx.map_path()), to_utf8(datastore::database_path(fx.store)),
+            to_utf8(datastore::lines_folder(fx.store))};
+}
+
+} // namespace
+
+// Everything the window and the canvas take from the loader, each piece once, with the
+// same content as read in this thread; the whole map after the first picture, when asked.
+TEST(StoreLoader, HandsOverEveryPiece)
+{
+    th::StoreFixture fx;
+    th::make_dirs(fx.path(datastore::kImagesFolder));
+    write_jpeg(to_utf8(fx.map_path()), 2600, 1800);
+    fx.database(th::kDatabase);
+    for (int i = 0; i < 60; ++i)
+        fx.line(datastore::sample_line_name(108000000 + i).c_str(), th::line_rows(th::kLineA));
+    fx.line("tok_108000999.txt", "not a table\n");
+
+    mapview::StoreLoader loader(files_of(fx), 3);
+    const mapview::StoreLoader::FirstMap first = loader.first_map();
+    ASSERT_EQ(first.status, DecodeStatus::Ok);
+    EXPECT_FALSE(first.pyramid->complete()) << "a reduced picture";
+    EXPECT_EQ(first.pyramid->width(), 2600);
+    arma::mat db;
+    EXPECT_TRUE(loader.database(db));
+    EXPECT_EQ(db.n_rows, 2u);
+
+    std::unique_ptr<mapview::LineCache> lines = loader.take_lines();
+    ASSERT_TRUE(lines);
+    EXPECT_EQ(loader.take_lines(), nullptr) << "handed over once";
+    ASSERT_EQ(lines->size(), 61u);
+    EXPECT_TRUE(lines->watching());
+    for (size_t i = 0; i < lines->size(); ++i) {
+        mapview::LineStatus status;
+        const mapview::LineTrace* t = lines->get(i, &status);
+        EXPECT_EQ(status, i < 60 ? mapview::LineStatus::Ok : mapview::LineStatus::LoadFailed) << lines->path(i);
+        if (t) {
+            EXPECT_EQ(t->rows(), th::kLineA.size());
+        }
+    }
+
+    EXPECT_TRUE(loader.whole_map_pending());
+    EXPECT_EQ(loader.take_whole_map(), nullptr) << "not started before the first picture is shown";
+    loader.start_whole_map();
+    ASSERT_TRUE(woken(loader));
+    loader.wakeup().drain();
+    const std::shared_ptr<const mapview::MapPyramid> whole = loader.take_whole_map();
+    ASSERT_TRUE(whole);
+    EXPECT_TRUE(whole->complete());
+    EXPECT_EQ(whole->width(), 2600);
+    EXPECT_FALSE(loader.whole_map_pending());
+    EXPECT_EQ(loader.take_whole_map(), nullptr);
+}
+
+// A small map is whole from the start; a store without map, table or lines fails
+// cleanly; a loader ended at once stops its workers.
+TEST(StoreLoader, SmallMapsMissingFilesAndAnEarlyEnd)
+{
+    th::StoreFixture fx;
+    {
+        mapview::StoreLoader empty(files_of(fx));
+        EXPECT_EQ(empty.first_map().status, DecodeStatus::Failed);
+        arma::mat db;
+        EXPECT_FALSE(empty.database(db));
+        EXPECT_EQ(empty.take_lines()->size(), 0u);
+        EXPECT_FALSE(empty.whole_map_pending());
+    }
+    th::make_dirs(fx.path(datastore::kImagesFolder));
+    write_jpeg(to_utf8(fx.map_path()), 400, 300);
+    {
+        mapview::StoreLoader small(files_of(fx));
+        const mapview::StoreLoader::FirstMap first = small.first_map();
+        ASSERT_EQ(first.status, DecodeStatus::Ok);
+        EXPECT_TRUE(first.pyramid->complete());
+        EXPECT_FALSE(small.whole_map_pending());
+    }
+    write_jpeg(to_utf8(fx.map_path()), 4100, 3000);
+    for (int i = 0; i < 200; ++i)
+        fx.line(datastore::sample_line_name(108000000 + i).c_str(), th::line_rows(th::kLineB));
+    const auto t = std::chrono::steady_clock::now();
+    {
+        mapview::StoreLoader early(files_of(fx));
+        early.first_map();
+        early.start_whole_map();
+    }
+    EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - t).count(), 20.0);
+}

@@ -30,6 +30,12 @@ struct StoreFixture {
     wxString line_path(const char* name) const;
 };
 
+// A JPEG written with the JPEG library itself, of a smooth picture with some edges
+// (what a map's relief and roads look like to a decoder): YCbCr with the given luma
+// sampling (chroma 1 x 1), grey, or CMYK.
+enum class JpegKind { Ycc, Grey, Cmyk };
+void write_jpeg(const std::string& path, int width, int height, JpegKind kind = JpegKind::Ycc, int hs = 2, int vs = 2);
+
 // Six columns, two records; the second has Qa 0.35.
 extern const char* const kDatabase;
 
