@@ -107,53 +107,48 @@ bool parse_number(const char* b, const char* e, double& v)
     return strtod_whole(b, e, v);
 }
 
-bool plain_decimal(const char* b, const char* e)
-{
-    if (b < e && (*b == '+' || *b == '-'))
-        ++b;
-    bool digit = false, point = false;
-    for (; b < e; ++b) {
-        if (dec_digit(*b))
-            digit = true;
-        else if (*b == '.' && !point)
-            point = true;
-        else
-            return false;
-    }
-    return digit;
-}
-
-bool parse_fixed(const char* b, const char* e, int64_t& mantissa, int& decimals)
+const char* scan_plain(const char* p, const char* end, int64_t* mantissa, int* decimals)
 {
     bool negative = false;
-    if (b < e && (*b == '+' || *b == '-')) {
-        negative = *b == '-';
-        ++b;
+    if (p < end && (*p == '+' || *p == '-')) {
+        negative = *p == '-';
+        ++p;
     }
     uint64_t m = 0;
     int digits = 0, fraction = 0;
     bool point = false, any = false;
-    for (; b < e; ++b) {
-        const char c = *b;
+    for (; p < end; ++p) {
+        const char c = *p;
         if (dec_digit(c)) {
             any = true;
-            if (m != 0 || c != '0') { // leading zeros cost no digit
-                if (++digits > 18)
-                    return false;
+            if (mantissa) {
+                if (m != 0 || c != '0') // leading zeros cost no digit
+                    ++digits;
+                m = m * 10 + static_cast<unsigned>(c - '0');
+                fraction += point;
             }
-            m = m * 10 + static_cast<unsigned>(c - '0');
-            if (point)
-                ++fraction;
         } else if (c == '.' && !point) {
             point = true;
+        } else if (c == ' ' || c == '\t' || c == '\n') {
+            break;
         } else {
-            return false;
+            return nullptr;
         }
     }
-    // Digits on at least one side of the point: a lone sign or point is no number.
-    if (!any || fraction > 22)
-        return false;
-    mantissa = negative ? -static_cast<int64_t>(m) : static_cast<int64_t>(m);
-    decimals = fraction;
-    return true;
+    if (!any)
+        return nullptr;
+    if (mantissa) {
+        if (digits > 18 || fraction > 22)
+            return nullptr;
+        *mantissa = negative ? -static_cast<int64_t>(m) : static_cast<int64_t>(m);
+        *decimals = fraction;
+    }
+    return p;
+}
+
+bool plain_decimal(const char* b, const char* e) { return b < e && scan_plain(b, e) == e; }
+
+bool parse_fixed(const char* b, const char* e, int64_t& mantissa, int& decimals)
+{
+    return b < e && scan_plain(b, e, &mantissa, &decimals) == e;
 }

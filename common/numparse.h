@@ -59,6 +59,12 @@ bool parse_number(const char* b, const char* e, double& v);
 // side of the point, no exponent): a number parse_number reads, told without reading it.
 bool plain_decimal(const char* b, const char* e);
 
+// The plain decimal that begins at p and ends at the first blank, tab or line break (or
+// at end), read in one pass: where it ends, or nullptr when the field is anything else
+// (its end is then still to be found). With a mantissa, the field is also read as
+// parse_fixed reads it (nullptr too when parse_fixed would refuse it).
+const char* scan_plain(const char* p, const char* end, int64_t* mantissa = nullptr, int* decimals = nullptr);
+
 // A plain decimal ([+-] digits [. digits], digits on at least one side of the point, no
 // exponent) as an exact fixed-point number: the field's value is mantissa / 10^decimals.
 // False for anything else, and when the digits do not fit into 18 (the mantissa then

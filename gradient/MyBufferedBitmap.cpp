@@ -121,8 +121,8 @@ void MyBufferedBitmap::take_loaded()
 void MyBufferedBitmap::OnIdle(wxIdleEvent& evt)
 {
     evt.Skip();
-    // Where the pipe cannot be watched, the whole map is looked for when the GUI is idle.
-    if (loader && mapFromLoader && !loaderSource)
+    // Where the pipe cannot be watched, the loader is looked at when the GUI is idle.
+    if (loader && !loaderSource)
         take_loaded();
 }
 

@@ -71,9 +71,10 @@ namespace {
 
 std::shared_ptr<mapview::StoreLoader> start_loader(const wxString& store)
 {
-    return std::make_shared<mapview::StoreLoader>(mapview::StoreLoader::Files{
-        to_utf8(datastore::map_path(store)), to_utf8(datastore::database_path(store)),
-        to_utf8(datastore::lines_folder(store))});
+    // Begun when the program started, or now.
+    if (auto early = mapview::take_early_loader(to_utf8(store)))
+        return early;
+    return std::make_shared<mapview::StoreLoader>(mapview::StoreLoader::files_of(to_utf8(store)));
 }
 
 } // namespace

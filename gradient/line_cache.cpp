@@ -7,9 +7,11 @@
 #include "text.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <stdexcept>
 #include <fcntl.h>
 #include <linux/magic.h>
 #include <sys/inotify.h>
@@ -48,13 +50,11 @@ void LineTrace::find_box()
 void LineTrace::assign_rows(size_t n, const double* easting, const double* northing, size_t stride)
 {
     fixed = false;
-    fe.clear();
-    fn.clear();
-    de.resize(n);
-    dn.resize(n);
+    fixedRows = std::vector<int32_t>();
+    doubleRows.resize(2 * n);
     for (size_t i = 0; i < n; ++i) {
-        de[i] = easting[i * stride];
-        dn[i] = northing[i * stride];
+        doubleRows[2 * i] = easting[i * stride];
+        doubleRows[2 * i + 1] = northing[i * stride];
     }
     find_box();
 }
@@ -82,21 +82,17 @@ bool scale_to(const std::vector<int64_t>& m, const std::vector<int8_t>& d, int d
     return true;
 }
 
-// Whole numbers as a base and offsets of 32 bits; false when they spread too far.
-bool offsets(const std::vector<int64_t>& v, int64_t& base, std::vector<int32_t>& out)
+// A base for whole numbers from which each lies within 32 bits; false when they spread
+// too far for that.
+bool offset_base(const std::vector<int64_t>& v, int64_t& base)
 {
-    if (v.empty()) {
-        base = 0;
-        out.clear();
+    base = 0;
+    if (v.empty())
         return true;
-    }
     const auto mm = std::minmax_element(v.begin(), v.end());
     if (*mm.second - *mm.first > int64_t(0xFFFFFFFE))
         return false;
     base = *mm.first + (*mm.second - *mm.first) / 2;
-    out.resize(v.size());
-    for (size_t i = 0; i < v.size(); ++i)
-        out[i] = static_cast<int32_t>(v[i] - base);
     return true;
 }
 
@@ -112,23 +108,23 @@ void LineTrace::assign_decimals(const std::vector<int64_t>& mE, const std::vecto
         decimals = std::max<int>(decimals, d);
     thread_local std::vector<int64_t> e, n;
     fixed = decimals <= 15 && scale_to(mE, dE, decimals, e) && scale_to(mN, dN, decimals, n) &&
-            offsets(e, baseE, fe) && offsets(n, baseN, fn);
+            offset_base(e, baseE) && offset_base(n, baseN);
     if (fixed) {
         unit = std::pow(10.0, decimals); // exact up to 10^22
-        de.clear();
-        dn.clear();
-        de.shrink_to_fit();
-        dn.shrink_to_fit();
+        doubleRows = std::vector<double>();
+        fixedRows.resize(2 * e.size());
+        for (size_t i = 0; i < e.size(); ++i) {
+            fixedRows[2 * i] = static_cast<int32_t>(e[i] - baseE);
+            fixedRows[2 * i + 1] = static_cast<int32_t>(n[i] - baseN);
+        }
     } else {
         // Every mantissa and 10^decimals are exact doubles here: the quotient is the
         // number the text spells, correctly rounded.
-        fe.clear();
-        fn.clear();
-        de.resize(mE.size());
-        dn.resize(mN.size());
+        fixedRows = std::vector<int32_t>();
+        doubleRows.resize(2 * mE.size());
         for (size_t i = 0; i < mE.size(); ++i) {
-            de[i] = static_cast<double>(mE[i]) / std::pow(10.0, dE[i]);
-            dn[i] = static_cast<double>(mN[i]) / std::pow(10.0, dN[i]);
+            doubleRows[2 * i] = static_cast<double>(mE[i]) / std::pow(10.0, dE[i]);
+            doubleRows[2 * i + 1] = static_cast<double>(mN[i]) / std::pow(10.0, dN[i]);
         }
     }
     find_box();
@@ -166,26 +162,24 @@ Plain parse_plain(const std::string& text, std::vector<int64_t>& mE, std::vector
                 ++p;
                 continue;
             }
+            // Every field must be a number for the table reader. A plain decimal is one
+            // by its look alone, read in one pass; the coordinates are kept as decimals
+            // while each is a plain decimal of an exact mantissa.
+            const bool coordinate = field == 1 || field == 2;
+            const bool keep = coordinate && decimalsOnly;
+            const char* q = keep ? scan_plain(p, end, &m[field], &d[field]) : scan_plain(p, end);
+            if (q && (!keep || (m[field] < kExact && m[field] > -kExact))) {
+                p = q;
+                ++field;
+                continue;
+            }
             const char* t = p;
             while (p < end && *p != ' ' && *p != '\t' && *p != '\n')
                 ++p;
-            // Every field must be a number for the table reader. A plain decimal is one
-            // by its look alone; the coordinates are kept as decimals while each is a
-            // plain decimal of an exact mantissa.
-            const bool coordinate = field == 1 || field == 2;
-            bool number;
-            if (coordinate && decimalsOnly && parse_fixed(t, p, m[field], d[field]) && m[field] < kExact &&
-                m[field] > -kExact) {
-                number = true;
-            } else if (!coordinate && plain_decimal(t, p)) {
-                number = true;
-            } else {
-                double v;
-                number = parse_number(t, p, v);
-                decimalsOnly = decimalsOnly && !coordinate;
-            }
-            if (!number)
+            double v;
+            if (!parse_number(t, p, v))
                 return Plain::NotPlain;
+            decimalsOnly = decimalsOnly && !coordinate;
             ++field;
         }
         if (field == 0)
@@ -215,12 +209,11 @@ int64_t mtime_ns(const struct stat& st)
 
 } // namespace
 
-LineStatus read_line_file(const std::string& path, LineTrace& out)
+namespace {
+
+// A file's line from its text.
+LineStatus parse_line_text(const std::string& text, LineTrace& out)
 {
-    out = LineTrace();
-    thread_local std::string text; // one buffer a thread, for thousands of files
-    if (!read_file(path, text))
-        return LineStatus::LoadFailed;
     thread_local std::vector<int64_t> mE, mN;
     thread_local std::vector<int8_t> dE, dN;
     size_t cols = 0;
@@ -241,18 +234,86 @@ LineStatus read_line_file(const std::string& path, LineTrace& out)
     return LineStatus::Ok;
 }
 
+// A plain file's content, its size known (it may have changed since): open, read, close.
+bool read_sized(const std::string& path, int64_t size, std::string& text)
+{
+    text.clear();
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    text.resize(static_cast<size_t>(std::max<int64_t>(size, 0)) + 1);
+    size_t got = 0;
+    bool ok = true;
+    for (;;) {
+        if (got == text.size())
+            text.resize(text.size() * 2);
+        const ssize_t n = ::read(fd, &text[got], text.size() - got);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            ok = n == 0;
+            break;
+        }
+        got += static_cast<size_t>(n);
+    }
+    ::close(fd);
+    text.resize(ok ? got : 0);
+    return ok;
+}
+
+} // namespace
+
+LineStatus read_line_file(const std::string& path, LineTrace& out)
+{
+    out = LineTrace();
+    thread_local std::string text; // one buffer a thread, for thousands of files
+    if (!read_file(path, text))
+        return LineStatus::LoadFailed;
+    return parse_line_text(text, out);
+}
+
 FileStamp stamp_of(const std::string& path)
 {
+    // The link itself first: for a plain file that is all there is to ask.
     FileStamp s;
     struct stat st;
-    if (::stat(path.c_str(), &st) != 0)
+    if (::lstat(path.c_str(), &st) != 0)
         return s;
+    s.regular = S_ISREG(st.st_mode);
+    if (!s.regular && ::stat(path.c_str(), &st) != 0)
+        return FileStamp(); // a link to nothing
     s.exists = true;
+    s.file = S_ISREG(st.st_mode);
     s.mtimeNs = mtime_ns(st);
     s.size = static_cast<int64_t>(st.st_size);
     s.inode = static_cast<uint64_t>(st.st_ino);
-    struct stat lst;
-    s.regular = ::lstat(path.c_str(), &lst) == 0 && S_ISREG(lst.st_mode);
+    return s;
+}
+
+namespace {
+
+// The line of a file as it was just asked (stamp).
+LineStatus read_stamped(const std::string& path, const FileStamp& stamp, LineTrace& out)
+{
+    out = LineTrace();
+    thread_local std::string text;
+    if (!stamp.file || !read_sized(path, stamp.size, text))
+        return LineStatus::LoadFailed;
+    return parse_line_text(text, out);
+}
+
+} // namespace
+
+LineSummary LineSummary::of(const ReadLine& r)
+{
+    LineSummary s;
+    const LineTrace& t = r.trace;
+    s.pickable = r.stamp.exists && r.status == LineStatus::Ok && t.rows() >= 2 && t.hasBox;
+    s.plainFile = r.stamp.exists && r.stamp.regular;
+    s.minX = t.minX;
+    s.maxX = t.maxX;
+    s.minY = t.minY;
+    s.maxY = t.maxY;
     return s;
 }
 
@@ -260,16 +321,31 @@ ReadLine read_line(const std::string& path)
 {
     ReadLine r;
     r.stamp = stamp_of(path);
-    if (r.stamp.exists)
-        r.status = read_line_file(path, r.trace);
+    r.status = read_stamped(path, r.stamp, r.trace);
     return r;
 }
 
 // ---- reading in worker threads ------------------------------------------------------
 
-LineReader::LineReader(std::vector<std::string> paths, unsigned threads)
-    : files(std::move(paths)), states(new std::atomic<uint8_t>[files.size()]), results(files.size()),
-      remaining(files.size())
+LineReader::LineReader(std::vector<std::string> paths, unsigned threads, std::function<void()> done)
+    : files(std::move(paths)), states(new std::atomic<uint8_t>[files.size()]), own(files.size()),
+      summaries(files.size()), remaining(files.size()), whenDone(std::move(done))
+{
+    for (ReadLine& r : own)
+        places.push_back(&r);
+    start(threads);
+}
+
+LineReader::LineReader(std::vector<std::string> paths, std::vector<ReadLine*> into, unsigned threads,
+                       std::function<void()> done)
+    : files(std::move(paths)), states(new std::atomic<uint8_t>[files.size()]), places(std::move(into)),
+      summaries(files.size()), remaining(files.size()), whenDone(std::move(done))
+{
+    places.resize(files.size(), nullptr);
+    start(threads);
+}
+
+void LineReader::start(unsigned threads)
 {
     for (size_t i = 0; i < files.size(); ++i)
         states[i].store(Waiting, std::memory_order_relaxed);
@@ -293,20 +369,22 @@ bool LineReader::claim(size_t i)
 
 void LineReader::read_here(size_t i)
 {
-    ReadLine r;
+    ReadLine& place = *places[i];
     try {
-        r = read_line(files[i]);
+        place = read_line(files[i]);
     } catch (...) {
-        r = ReadLine(); // out of memory: the file counts as not loaded
-        r.stamp = stamp_of(files[i]);
+        place = ReadLine(); // out of memory: the file counts as not loaded
+        place.stamp = stamp_of(files[i]);
     }
+    bool last;
     {
         const std::lock_guard<std::mutex> lock(mutex);
-        results[i] = std::move(r);
         states[i].store(Read, std::memory_order_release);
-        remaining.fetch_sub(1, std::memory_order_acq_rel);
+        last = remaining.fetch_sub(1, std::memory_order_acq_rel) == 1;
     }
     readCv.notify_all();
+    if (last && whenDone)
+        whenDone();
 }
 
 void yield_to_foreground()
@@ -323,23 +401,25 @@ void LineReader::work()
             read_here(i);
 }
 
-ReadLine LineReader::take(size_t i)
+void LineReader::wait_for(size_t i)
 {
-    if (claim(i))
+    if (is_read(i))
+        return;
+    if (claim(i)) {
         read_here(i);
-    // Read already: the state was set after the result was written (release), and seen
-    // here (acquire); the exchange makes this the only taker.
-    uint8_t read = Read;
-    if (states[i].compare_exchange_strong(read, Taken, std::memory_order_acq_rel))
-        return std::move(results[i]);
+        return;
+    }
     std::unique_lock<std::mutex> lock(mutex);
     readCv.wait(lock, [&] { return states[i].load(std::memory_order_acquire) != Reading; });
-    uint8_t expected = Read;
-    if (!states[i].compare_exchange_strong(expected, Taken, std::memory_order_acq_rel)) {
-        lock.unlock();
-        return read_line(files[i]); // taken before: read afresh
-    }
-    return std::move(results[i]);
+}
+
+ReadLine LineReader::take(size_t i)
+{
+    wait_for(i);
+    uint8_t read = Read;
+    if (own.empty() || !states[i].compare_exchange_strong(read, Taken, std::memory_order_acq_rel))
+        return read_line(files[i]); // taken before (or no place of its own): read afresh
+    return std::move(own[i]);
 }
 
 void LineReader::finish()
@@ -353,7 +433,11 @@ void LineReader::finish()
 
 // ---- the cache ----------------------------------------------------------------------
 
-LineCache::~LineCache() { stop_watching(); }
+LineCache::~LineCache()
+{
+    reader.reset(); // its workers write into the entries
+    stop_watching();
+}
 
 LineCache::LineCache(LineCache&& o) noexcept { *this = std::move(o); }
 
@@ -361,8 +445,13 @@ LineCache& LineCache::operator=(LineCache&& o) noexcept
 {
     if (this == &o)
         return *this;
+    reader.reset(); // before the entries it writes into go
     stop_watching();
-    entries = std::move(o.entries);
+    flags = std::move(o.flags);
+    summaries = std::move(o.summaries);
+    blocks = std::move(o.blocks);
+    count = o.count;
+    o.count = 0;
     slots = std::move(o.slots);
     reader = std::move(o.reader);
     gen = o.gen;
@@ -373,7 +462,7 @@ LineCache& LineCache::operator=(LineCache&& o) noexcept
     return *this;
 }
 
-LineCache read_line_folder(const std::string& folder, unsigned threads)
+LineCache read_line_folder(const std::string& folder, unsigned threads, std::function<void()> done)
 {
     LineCache cache;
     // The watch first: a file changed after its reading is then seen changed.
@@ -381,7 +470,7 @@ LineCache read_line_folder(const std::string& folder, unsigned threads)
     std::vector<std::string> files;
     for (const std::string& name : list_file_names(folder))
         files.push_back(folder + "/" + name);
-    cache.attach(std::make_shared<LineReader>(std::move(files), threads));
+    cache.read_in_background(std::move(files), threads, std::move(done));
     return cache;
 }
 
@@ -390,8 +479,8 @@ void LineCache::stop_watching()
     if (watchFd >= 0)
         ::close(watchFd);
     watchFd = -1;
-    for (auto& e : entries)
-        e->watched = false;
+    for (uint8_t& f : flags)
+        f &= static_cast<uint8_t>(~Watched);
 }
 
 namespace {
@@ -447,8 +536,8 @@ void LineCache::watch(const std::string& folder)
 {
     adopt_watch(watch_folder(folder), folder);
     // What was read before the watch began is checked once more.
-    for (auto& e : entries)
-        e->dirty = true;
+    for (uint8_t& f : flags)
+        f |= Dirty;
 }
 
 void LineCache::adopt_watch(int fd, const std::string& folder)
@@ -460,6 +549,8 @@ void LineCache::adopt_watch(int fd, const std::string& folder)
     watchedFolder = folder;
     if (watchedFolder.empty() || watchedFolder.back() != '/')
         watchedFolder += '/';
+    for (size_t i = 0; i < count; ++i)
+        flags[i] = static_cast<uint8_t>(directly_in_folder(entry(i).path) ? flags[i] | Direct : flags[i] & ~Direct);
 }
 
 void LineCache::sync()
@@ -475,8 +566,8 @@ void LineCache::sync()
             const auto* ev = reinterpret_cast<const struct inotify_event*>(buf + off);
             off += static_cast<ssize_t>(sizeof(struct inotify_event) + ev->len);
             if (ev->mask & IN_Q_OVERFLOW) {
-                for (auto& e : entries)
-                    e->dirty = true;
+                for (uint8_t& f : flags)
+                    f |= Dirty;
             }
             if (ev->mask & (IN_IGNORED | IN_DELETE_SELF | IN_MOVE_SELF | IN_UNMOUNT)) {
                 stop_watching(); // from now on every file is asked at every use
@@ -485,29 +576,27 @@ void LineCache::sync()
             if (ev->len > 0) {
                 const auto it = slots.find(watchedFolder + ev->name);
                 if (it != slots.end())
-                    entries[it->second]->dirty = true;
+                    flags[it->second] |= Dirty;
             }
         }
     }
 }
 
-std::vector<size_t> LineCache::attach(std::shared_ptr<LineReader> r)
+void LineCache::read_in_background(std::vector<std::string> paths, unsigned threads, std::function<void()> done)
 {
-    std::vector<size_t> out;
-    if (!r)
-        return out;
-    const bool empty = entries.empty();
-    if (empty)
-        reader = r;
-    out.reserve(r->paths().size());
-    entries.reserve(entries.size() + r->paths().size());
-    slots.reserve(slots.size() + r->paths().size());
-    for (const std::string& path : r->paths()) {
-        out.push_back(slot(path));
+    const bool empty = count == 0 && !reader;
+    std::vector<ReadLine*> places;
+    flags.reserve(flags.size() + paths.size());
+    summaries.reserve(summaries.size() + paths.size());
+    slots.reserve(slots.size() + paths.size());
+    for (const std::string& path : paths) {
+        const size_t i = slot(path);
         if (empty)
-            entries[out.back()]->fromReader = true;
+            flags[i] |= FromReader;
+        places.push_back(&entry(i).line);
     }
-    return out;
+    if (empty) // else the files are read when used
+        reader = std::make_unique<LineReader>(std::move(paths), std::move(places), threads, std::move(done));
 }
 
 void LineCache::finish_reading()
@@ -521,67 +610,98 @@ size_t LineCache::slot(const std::string& path)
     const auto it = slots.find(path);
     if (it != slots.end())
         return it->second;
-    entries.push_back(std::make_unique<Entry>());
-    entries.back()->path = path;
-    slots.emplace(path, entries.size() - 1);
-    return entries.size() - 1;
+    if (count % kBlock == 0)
+        blocks.push_back(std::make_unique<Entry[]>(kBlock));
+    Entry& e = entry(count);
+    e.path = path;
+    flags.push_back(static_cast<uint8_t>(Fresh | (directly_in_folder(path) ? Direct : 0)));
+    summaries.emplace_back();
+    slots.emplace(std::string_view(e.path), count);
+    return count++;
 }
 
-bool LineCache::in_watched_folder(const Entry& e) const
+bool LineCache::directly_in_folder(const std::string& path) const
 {
-    // A plain file directly in the watched folder need not be asked again until the
-    // file system names it (a link's target may change elsewhere).
-    const std::string& path = e.path;
-    return watchFd >= 0 && e.stamp.exists && e.stamp.regular && path.size() > watchedFolder.size() &&
+    return watchFd >= 0 && path.size() > watchedFolder.size() &&
            path.compare(0, watchedFolder.size(), watchedFolder) == 0 &&
            path.find('/', watchedFolder.size()) == std::string::npos;
 }
 
+bool LineCache::watchable(size_t slot, const FileStamp& stamp) const
+{
+    // A plain file directly in the watched folder need not be asked again until the
+    // file system names it (a link's target may change elsewhere).
+    return watchFd >= 0 && (flags[slot] & Direct) && stamp.exists && stamp.regular;
+}
+
+const LineSummary& LineCache::summary(size_t slot)
+{
+    uint8_t& f = flags.at(slot);
+    if (!(f & (Fresh | Dirty)) && (f & Watched) && watchFd >= 0)
+        return summaries[slot]; // unchanged since it was read
+    if ((f & Fresh) && (f & FromReader) && !(f & Dirty) && watchFd >= 0 && (f & Direct) && reader->is_read(slot) &&
+        reader->summary(slot).plainFile) {
+        // Read by a worker, watched since, unchanged: taken in by its summary alone.
+        f = static_cast<uint8_t>((f & ~Fresh) | Watched);
+        summaries[slot] = reader->summary(slot);
+        ++nReads;
+        ++gen;
+        return summaries[slot];
+    }
+    get(slot);
+    return summaries[slot];
+}
+
 const LineTrace* LineCache::get(size_t slot, LineStatus* status)
 {
-    Entry& e = *entries.at(slot);
-    bool fresh = e.fresh;
-    e.fresh = false;
+    if (slot >= count)
+        throw std::out_of_range("no such slot");
+    Entry& e = entry(slot);
+    uint8_t& f = flags[slot];
+    bool fresh = f & Fresh;
+    f &= static_cast<uint8_t>(~Fresh);
     bool check = true;
-    if (fresh && e.fromReader) {
-        // The first reading, done by a worker (or here, when none has begun it). A
-        // change the file system reported since then, or a file that is not watched,
-        // is looked at at once.
-        ReadLine r = reader->take(slot);
-        e.stamp = r.stamp;
-        e.status = r.stamp.exists ? r.status : LineStatus::LoadFailed;
-        e.trace = std::move(r.trace);
-        e.watched = in_watched_folder(e);
+    if (fresh && (f & FromReader)) {
+        // The first reading, written into the entry by a worker (or here, when none
+        // has begun it). A change the file system reported since, or a file that is
+        // not watched, is looked at at once.
+        reader->wait_for(slot);
+        if (!e.line.stamp.exists)
+            e.line.status = LineStatus::LoadFailed;
+        summaries[slot] = LineSummary::of(e.line);
+        f = static_cast<uint8_t>(watchable(slot, e.line.stamp) ? f | Watched : f & ~Watched);
         ++nReads;
         ++gen;
         fresh = false;
-        check = !e.watched || e.dirty;
-    } else if (!fresh && e.watched && !e.dirty && watchFd >= 0) {
+        check = !(f & Watched) || (f & Dirty);
+    } else if (!fresh && (f & Watched) && !(f & Dirty) && watchFd >= 0) {
         check = false; // unchanged since it was read
     }
     if (check) {
-        e.dirty = false;
+        f &= static_cast<uint8_t>(~Dirty);
+        FileStamp& stamp = e.line.stamp;
         const FileStamp now = stamp_of(e.path);
         if (!now.exists) {
-            if (fresh || e.stamp.exists) {
-                e.status = LineStatus::LoadFailed;
-                e.trace = LineTrace();
+            if (fresh || stamp.exists) {
+                e.line.status = LineStatus::LoadFailed;
+                e.line.trace = LineTrace();
                 ++gen;
             }
-            e.stamp = now;
-        } else if (!e.stamp.exists || !(now == e.stamp)) {
-            e.stamp = now;
-            e.status = read_line_file(e.path, e.trace);
+            stamp = now;
+        } else if (!stamp.exists || !(now == stamp)) {
+            stamp = now;
+            e.line.status = read_stamped(e.path, now, e.line.trace);
             ++nReads;
             ++gen;
         } else {
-            e.stamp.regular = now.regular;
+            stamp.regular = now.regular;
         }
-        e.watched = in_watched_folder(e);
+        summaries[slot] = LineSummary::of(e.line);
+        f = static_cast<uint8_t>(watchable(slot, stamp) ? f | Watched : f & ~Watched);
     }
     if (status)
-        *status = e.status;
-    return e.status == LineStatus::Ok ? &e.trace : nullptr;
+        *status = e.line.status;
+    return e.line.status == LineStatus::Ok ? &e.line.trace : nullptr;
 }
 
 namespace {
@@ -629,13 +749,16 @@ int find_nearest(LineCache& cache, const std::vector<size_t>& files, const wxPoi
     int result = -1;
     int64_t best = kNoCandidate;
     for (size_t i = 0; i < files.size(); ++i) {
-        const LineTrace* line = cache.get(files[i]);
-        if (!line || line->rows() < 2 || !line->hasBox)
+        const LineSummary& s = cache.summary(files[i]);
+        if (!s.pickable)
             continue;
         // No row of this file can come closer than its box (the scale is monotone).
-        const double gap = axis_gap(line->minX * fit * step, line->maxX * fit * step, p.x) +
-                           axis_gap(line->minY * fit * step, line->maxY * fit * step, p.y);
+        const double gap = axis_gap(s.minX * fit * step, s.maxX * fit * step, p.x) +
+                           axis_gap(s.minY * fit * step, s.maxY * fit * step, p.y);
         if (!(gap < static_cast<double>(best)))
+            continue;
+        const LineTrace* line = cache.get(files[i]);
+        if (!line)
             continue;
         const size_t n = line->rows() - 1; // the last row is never a candidate
         for (size_t j = 0; j < n; ++j) {

@@ -9,9 +9,11 @@
 #include <atomic>
 #include <condition_variable>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <unordered_map>
 #include <vector>
@@ -26,9 +28,15 @@ namespace mapview {
 class LineTrace
 {
 public:
-    size_t rows() const { return fixed ? fe.size() : de.size(); }
-    double easting(size_t i) const { return fixed ? static_cast<double>(baseE + fe[i]) / unit : de[i]; }
-    double northing(size_t i) const { return fixed ? static_cast<double>(baseN + fn[i]) / unit : dn[i]; }
+    size_t rows() const { return (fixed ? fixedRows.size() : doubleRows.size()) / 2; }
+    double easting(size_t i) const
+    {
+        return fixed ? static_cast<double>(baseE + fixedRows[2 * i]) / unit : doubleRows[2 * i];
+    }
+    double northing(size_t i) const
+    {
+        return fixed ? static_cast<double>(baseN + fixedRows[2 * i + 1]) / unit : doubleRows[2 * i + 1];
+    }
     // The map pixel of row i (the map transform of its coordinates).
     double px(size_t i) const;
     double py(size_t i) const;
@@ -51,8 +59,8 @@ private:
     bool fixed = false;
     double unit = 1;            // 10^decimals
     int64_t baseE = 0, baseN = 0;
-    std::vector<int32_t> fe, fn; // compact rows: (base + offset) / unit
-    std::vector<double> de, dn;  // rows as doubles
+    std::vector<int32_t> fixedRows; // compact rows: easting, northing offsets in turn ((base + offset) / unit)
+    std::vector<double> doubleRows; // rows as doubles: easting, northing in turn
     void find_box();
 };
 
@@ -71,6 +79,7 @@ LineStatus read_line_file(const std::string& path, LineTrace& out);
 struct FileStamp {
     bool exists = false;
     bool regular = false; // a plain file, no link
+    bool file = false;    // what it names is a plain file (links followed)
     int64_t mtimeNs = 0;
     int64_t size = 0;
     uint64_t inode = 0;
@@ -89,53 +98,81 @@ struct ReadLine {
 };
 ReadLine read_line(const std::string& path);
 
+// What the pick looks at first for each file, kept for all the files in one array (a
+// pick over thousands of files then touches little memory): whether the line can be
+// picked at all (loaded, two rows or more, a box), its box in map pixels, and whether
+// the file is a plain file (a link's target may change unseen).
+struct LineSummary {
+    bool pickable = false;
+    bool plainFile = false;
+    double minX = 0, maxX = 0, minY = 0, maxY = 0;
+    static LineSummary of(const ReadLine& r);
+};
+
 // Lets the calling thread give way to the others of the program (the GUI thread above
 // all) where they compete for a processor: work in the background uses what is spare.
 void yield_to_foreground();
 
-// Reads a list of line files in worker threads of its own, each file once. The file
-// of index i is read by one thread only and handed over once (take): a file that no
-// worker has begun is read by the thread that asks for it, one that a worker is
-// reading is waited for, so asking never takes longer than reading.
+// Reads a list of line files in worker threads of its own, each file once, into a
+// place for each file: the reader's own (handed over by take) or one of the caller's.
+// A file that no worker has begun is read by the thread that asks for it, one that a
+// worker is reading is waited for, so asking never takes longer than reading.
 //
 // Hand-over: each file has a state (waiting, being read, read, taken) changed only by
-// atomic exchange; the thread that moves a file from waiting to being read is the only
-// one that writes its result, and publishes it by setting the state to read (a release
-// store, under the mutex for those who wait); the one thread whose exchange moves it
-// from read to taken (acquire) is the only one that reads the result. No result is
-// ever touched by two threads at once.
+// atomic exchange. The thread that moves a file from waiting to being read is the only
+// one that writes its place, and publishes it by setting the state to read (a release
+// store, under the mutex for those who wait). Another thread reads the place only
+// after it has seen that state (acquire): from then on no worker touches it. So no
+// place is ever used by two threads at once.
 class LineReader
 {
 public:
-    // Starts `threads` workers (at least one) over the files in list order.
-    LineReader(std::vector<std::string> paths, unsigned threads);
+    // Starts `threads` workers (at least one) over the files in list order, the results
+    // kept here. `done` is called once, by the thread that read the last file (any
+    // thread: it must not use the GUI toolkit).
+    LineReader(std::vector<std::string> paths, unsigned threads, std::function<void()> done = {});
+    // The same, each file read into the caller's place `into[i]`, which must outlive
+    // the reader.
+    LineReader(std::vector<std::string> paths, std::vector<ReadLine*> into, unsigned threads,
+               std::function<void()> done = {});
     // Stops the workers (a file being read is finished) and waits for them.
     ~LineReader();
     LineReader(const LineReader&) = delete;
     LineReader& operator=(const LineReader&) = delete;
 
     const std::vector<std::string>& paths() const { return files; }
-    // The file's reading, handed over once; a second take of the same index reads the
-    // file again, here.
+    // Has file i read: reads it here when no worker has begun it, else waits for it.
+    // Its place may be read by this thread afterwards.
+    void wait_for(size_t i);
+    // Whether file i has been read (its place may then be read by this thread).
+    bool is_read(size_t i) const { return states[i].load(std::memory_order_acquire) >= Read; }
+    // The summary of file i, once it has been read.
+    const LineSummary& summary(size_t i) const { return summaries[i]; }
+    // The file's reading from the reader's own place, handed over once; a second take
+    // of the same index reads the file again, here.
     ReadLine take(size_t i);
     // Reads here, from the end of the list, every file that no worker has begun, then
     // waits until every file is read.
     void finish();
-    // Whether every file has been read (or taken).
+    // Whether every file has been read.
     bool done() const { return remaining.load(std::memory_order_acquire) == 0; }
 
 private:
     enum State : uint8_t { Waiting, Reading, Read, Taken };
     std::vector<std::string> files;
     std::unique_ptr<std::atomic<uint8_t>[]> states;
-    std::vector<ReadLine> results;
+    std::vector<ReadLine> own;
+    std::vector<ReadLine*> places;
+    std::vector<LineSummary> summaries;
     std::atomic<size_t> next{0};
     std::atomic<size_t> remaining;
     std::atomic<bool> stopping{false};
     std::mutex mutex;
     std::condition_variable readCv;
+    std::function<void()> whenDone;
     std::vector<std::thread> workers;
 
+    void start(unsigned threads);
     bool claim(size_t i);
     void read_here(size_t i);
     void work();
@@ -177,22 +214,26 @@ public:
     // Takes in the changes the file system reported; call at the start of each use.
     void sync();
 
-    // Takes the first reading of the reader's files from it (when the cache holds no
-    // file yet; else they are read here when used). Returns their slots, in the
-    // reader's order.
-    std::vector<size_t> attach(std::shared_ptr<LineReader> reader);
-    // Whether every file of the attached reader has been read.
+    // Adds the files (to an empty cache, in this order: slot i is file i) and has them
+    // read by `threads` workers into the cache's own places; a file's first use takes
+    // what its worker read, or waits for it, or reads it here when no worker has begun.
+    // `done` as for LineReader.
+    void read_in_background(std::vector<std::string> paths, unsigned threads, std::function<void()> done = {});
+    // Whether every file read in the background has been read.
     bool reader_done() const { return !reader || reader->done(); }
-    // Has every file of the attached reader read (reading here what no worker has begun).
+    // Has every file read in the background read (reading here what no worker has begun).
     void finish_reading();
 
     // A file's place in the cache, the same for the cache's life.
     size_t slot(const std::string& path);
-    size_t size() const { return entries.size(); }
-    const std::string& path(size_t slot) const { return entries.at(slot)->path; }
+    size_t size() const { return count; }
+    const std::string& path(size_t slot) const { return entry(slot).path; }
     // The file's line, parsed again only when its modification time or size changed
     // (a missing file is looked for again at every use). nullptr unless status is Ok.
     const LineTrace* get(size_t slot, LineStatus* status = nullptr);
+    // The file's summary, checked as get() checks the file; a file read in the background
+    // and unchanged since is taken in without its line being touched.
+    const LineSummary& summary(size_t slot);
     const LineTrace* get(const std::string& path, LineStatus* status = nullptr) { return get(slot(path), status); }
 
     // Changes whenever an entry is read again or a file appears or disappears.
@@ -203,29 +244,41 @@ public:
 private:
     struct Entry {
         std::string path;
-        bool fresh = true;    // never checked yet
-        bool fromReader = false; // its first reading comes from the reader
-        bool watched = false; // a plain file directly in the watched folder
-        bool dirty = false;   // the file system reported a change since the last check
-        FileStamp stamp;
-        LineStatus status = LineStatus::LoadFailed;
-        LineTrace trace;
+        ReadLine line; // stamp, status and line as last read
     };
-    std::vector<std::unique_ptr<Entry>> entries;
-    std::unordered_map<std::string, size_t> slots;
-    std::shared_ptr<LineReader> reader;
+    // The state of each slot, in one array (a pick over all files touches it all):
+    enum : uint8_t {
+        Fresh = 1,      // never checked yet
+        FromReader = 2, // its first reading is the reader's, written into the entry's line
+        Direct = 4,     // its path names a file directly in the watched folder
+        Watched = 8,    // a plain file directly in the watched folder
+        Dirty = 16      // the file system reported a change since the last check
+    };
+    std::vector<uint8_t> flags;
+    std::vector<LineSummary> summaries; // of each slot's line as last read
+    // The entries, in blocks that never move (the reader writes into them): thousands of
+    // files make a few allocations.
+    static const size_t kBlock = 1024;
+    std::vector<std::unique_ptr<Entry[]>> blocks;
+    size_t count = 0;
+    Entry& entry(size_t slot) { return blocks[slot / kBlock][slot % kBlock]; }
+    const Entry& entry(size_t slot) const { return blocks[slot / kBlock][slot % kBlock]; }
+    std::unordered_map<std::string_view, size_t> slots; // keys are the entries' paths
+    std::unique_ptr<LineReader> reader; // writes into entries: ended before them
     uint64_t gen = 1;
     uint64_t nReads = 0;
     int watchFd = -1;
     std::string watchedFolder; // with a trailing separator
     void stop_watching();
-    bool in_watched_folder(const Entry& e) const;
+    bool watchable(size_t slot, const FileStamp& stamp) const;
+    bool directly_in_folder(const std::string& path) const;
 };
 
 // The line files of a folder, ready for a cache: the folder watched (before anything is
 // read), listed, and every file being read by `threads` workers; the cache holds the
-// files in listing order (slot i is file i). Needs no GUI toolkit.
-LineCache read_line_folder(const std::string& folder, unsigned threads);
+// files in listing order (slot i is file i). `done` as for LineReader. Needs no GUI
+// toolkit.
+LineCache read_line_folder(const std::string& folder, unsigned threads, std::function<void()> done = {});
 
 // The pick: among the files in list order, the one with the row (every row but a
 // file's last) whose pick position (int)(px * fit * step), (int)(py * fit * step) has

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace mapview {
@@ -50,12 +51,19 @@ void Wakeup::drain()
 
 // ---- the loader ---------------------------------------------------------------------
 
-StoreLoader::StoreLoader(Files files, unsigned readers) : paths(std::move(files)), lineThreads(readers)
+StoreLoader::Files StoreLoader::files_of(const std::string& store)
+{
+    using namespace datastore;
+    return {store + "/" + kImagesFolder + "/" + kMapFile, store + "/" + kDatabaseFile, store + "/" + kLinesFolder};
+}
+
+StoreLoader::StoreLoader(Files files, unsigned readers)
+    : paths(std::move(files)), lineThreads(readers), wake(std::make_shared<Wakeup>())
 {
     if (lineThreads == 0) {
-        // The GUI thread and the map's two decodes keep three processors busy.
+        // The GUI thread and the map's first decode keep two processors busy.
         const unsigned cpus = std::max(1u, std::thread::hardware_concurrency());
-        lineThreads = cpus > 4 ? cpus - 3 : 1;
+        lineThreads = cpus > 3 ? cpus - 2 : 1;
     }
     threads.emplace_back(&StoreLoader::read_lines, this);
     threads.emplace_back(&StoreLoader::read_map, this);
@@ -160,7 +168,7 @@ void StoreLoader::read_whole_map()
         whole = std::move(p);
         wholeDone = true;
     });
-    wake.signal();
+    wake->signal();
 }
 
 void StoreLoader::read_database()
@@ -184,7 +192,8 @@ void StoreLoader::read_lines()
 {
     std::unique_ptr<LineCache> cache;
     try {
-        cache = std::make_unique<LineCache>(read_line_folder(paths.lines, lineThreads));
+        std::shared_ptr<Wakeup> w = wake;
+        cache = std::make_unique<LineCache>(read_line_folder(paths.lines, lineThreads, [w] { w->signal(); }));
     } catch (...) {
         cache = std::make_unique<LineCache>(); // out of memory: no line file
     }
@@ -226,6 +235,47 @@ std::unique_ptr<LineCache> StoreLoader::take_lines()
     std::unique_lock<std::mutex> lock(mutex);
     ready.wait(lock, [&] { return linesDone; });
     return std::move(lineCache);
+}
+
+namespace {
+
+struct Early {
+    std::mutex mutex;
+    std::string store;
+    std::shared_ptr<StoreLoader> loader;
+};
+
+Early& early()
+{
+    static Early e;
+    return e;
+}
+
+} // namespace
+
+void start_reading_working_directory_store()
+{
+    char cwd[4096];
+    struct stat st;
+    if (!::getcwd(cwd, sizeof cwd))
+        return;
+    const std::string store = std::string(cwd) + "/" + datastore::kStoreFolder;
+    if (::stat(store.c_str(), &st) != 0 || !S_ISDIR(st.st_mode))
+        return;
+    auto loader = std::make_shared<StoreLoader>(StoreLoader::files_of(store));
+    Early& e = early();
+    const std::lock_guard<std::mutex> lock(e.mutex);
+    e.store = store;
+    e.loader = std::move(loader);
+}
+
+std::shared_ptr<StoreLoader> take_early_loader(const std::string& store)
+{
+    Early& e = early();
+    const std::lock_guard<std::mutex> lock(e.mutex);
+    if (!e.loader || e.store != store)
+        return nullptr;
+    return std::move(e.loader);
 }
 
 } // namespace mapview

@@ -65,6 +65,8 @@ public:
     struct Files {
         std::string map, database, lines;
     };
+    // Those of a store folder (UTF-8), by the store's layout.
+    static Files files_of(const std::string& store);
     // Starts reading. `lineThreads` workers read the line files (0: as many as there
     // are processors to spare).
     explicit StoreLoader(Files files, unsigned lineThreads = 0);
@@ -75,8 +77,8 @@ public:
 
     const Files& files() const { return paths; }
     // Written into by a worker whenever it has published something the GUI thread
-    // takes when it is there (the whole map).
-    Wakeup& wakeup() { return wake; }
+    // takes when it is there: the whole map, the last line file read.
+    Wakeup& wakeup() { return *wake; }
 
     // The first picture of the map: reduced for a large map, the whole map for a small
     // one. Waits for it. Failed for a file that is no JPEG or that the library gives up
@@ -107,7 +109,7 @@ public:
 private:
     Files paths;
     unsigned lineThreads;
-    Wakeup wake;
+    std::shared_ptr<Wakeup> wake; // shared with the line reader, which may outlive the loader
     std::atomic<bool> cancel{false};
 
     std::mutex mutex;
@@ -128,5 +130,11 @@ private:
     void read_lines();
     template <class F> void publish(F f);
 };
+
+// The loader of the data store in the working directory ("ZNT_SKLAD"), begun when the
+// program starts (before the toolkit) when the folder is there; taken over once by the
+// window that finds the same store (nullptr otherwise).
+void start_reading_working_directory_store();
+std::shared_ptr<StoreLoader> take_early_loader(const std::string& store);
 
 } // namespace mapview

@@ -264,23 +264,23 @@ TEST_F(TempFolder, ReaderHandsOverEveryFileOnce)
     EXPECT_TRUE(early.done());
 }
 
-// The cache takes the first reading of its files from the reader; a file changed after
-// the reader read it is read again, since the folder was watched before.
+// The cache's files read in the background: each file's first use takes what a worker
+// read; a file changed after it was read is read again, since the folder was watched
+// before.
 TEST_F(TempFolder, CacheTakesTheReadersReadings)
 {
     const std::string a = write("a.txt", rows_at({{10.5, 10.5}, {20.5, 20.5}}));
     const std::string b = write("b.txt", rows_at({{30.5, 30.5}, {40.5, 40.5}}));
-    const int fd = start_watch(dir);
-    ASSERT_GE(fd, 0);
-    auto reader = std::make_shared<LineReader>(std::vector<std::string>{a, b}, 2);
-    reader->finish();
-    write("b.txt", rows_at({{31.5, 30.5}, {40.5, 40.5}, {50.5, 50.5}}));
-
     LineCache cache;
-    cache.adopt_watch(fd, dir);
-    cache.attach(reader);
+    cache.adopt_watch(start_watch(dir), dir);
+    ASSERT_TRUE(cache.watching());
+    cache.read_in_background({a, b}, 2);
     EXPECT_EQ(cache.slot(a), 0u);
     EXPECT_EQ(cache.slot(b), 1u);
+    cache.finish_reading();
+    EXPECT_TRUE(cache.reader_done());
+    write("b.txt", rows_at({{31.5, 30.5}, {40.5, 40.5}, {50.5, 50.5}}));
+
     cache.sync();
     const LineTrace* ta = cache.get(a);
     ASSERT_TRUE(ta);
@@ -297,6 +297,13 @@ TEST_F(TempFolder, CacheTakesTheReadersReadings)
     cache.sync();
     ASSERT_TRUE(cache.get(a));
     EXPECT_EQ(cache.get(a)->rows(), 1u);
+
+    // A cache handed to another owner keeps its files, its readings and its watch.
+    LineCache moved = std::move(cache);
+    EXPECT_TRUE(moved.watching());
+    EXPECT_FALSE(cache.watching());
+    ASSERT_TRUE(moved.get(b));
+    EXPECT_EQ(moved.get(b)->rows(), 3u);
 }
 
 TEST_F(TempFolder, BoxLeavesOutPointsThatAreNotFinite)

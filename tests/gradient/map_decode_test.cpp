@@ -280,9 +280,13 @@ TEST(StoreLoader, HandsOverEveryPiece)
     EXPECT_TRUE(loader.whole_map_pending());
     EXPECT_EQ(loader.take_whole_map(), nullptr) << "not started before the first picture is shown";
     loader.start_whole_map();
-    ASSERT_TRUE(woken(loader));
-    loader.wakeup().drain();
-    const std::shared_ptr<const mapview::MapPyramid> whole = loader.take_whole_map();
+    // The pipe also says when the last line file was read.
+    std::shared_ptr<const mapview::MapPyramid> whole;
+    for (int i = 0; i < 3 && !whole; ++i) {
+        ASSERT_TRUE(woken(loader));
+        loader.wakeup().drain();
+        whole = loader.take_whole_map();
+    }
     ASSERT_TRUE(whole);
     EXPECT_TRUE(whole->complete());
     EXPECT_EQ(whole->width(), 2600);
