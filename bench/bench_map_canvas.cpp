@@ -12,9 +12,9 @@
 //    the stores in turn, with djpeg decoding the full store's map in the same round:
 //    launch to the first paint that shows the map; a click right after it (its handler,
 //    and until the red line is painted); until everything is read; peak memory.
-// 2. In this process, the window as start-up opens it, once everything is read: clicks
-//    (handler and red line), the paint of step 1 with its kept view dropped, and every
-//    zoom step in and out with the paints after a scroll at each step.
+// 2. In this process, the window as start-up opens it, once everything is read, three
+//    sweeps: clicks (handler and red line), the paint of step 1 with its kept view
+//    dropped, and every zoom step in and out with the paints after a scroll at each step.
 // --literal adds the straightforward canvas's figures on the full store (slow).
 // --shots DIR saves what the canvas shows at step 1, and at step 10 after a pick.
 
@@ -22,6 +22,7 @@
 #include "Vantric.h"
 #include "datastore.h"
 #include "literal_canvas.h"
+#include "map_decode.h"
 #include "text.h"
 
 #include <wx/app.h>
@@ -175,7 +176,14 @@ struct Whole {
     std::vector<double> startup, select, red, settled, peakMb;
 };
 
-void whole_process(const std::vector<Store>& stores, int runs, const std::string& djpeg, int mapWidth, int mapHeight)
+double decoded_mb(const Store& s)
+{
+    int w = 0, h = 0;
+    mapview::read_jpeg_size(map_of(s), w, h);
+    return static_cast<double>(w) * h * 3 / (1024.0 * 1024.0);
+}
+
+void whole_process(const std::vector<Store>& stores, int runs, const std::string& djpeg)
 {
     std::map<std::string, Whole> w;
     std::vector<double> decode;
@@ -198,7 +206,9 @@ void whole_process(const std::vector<Store>& stores, int runs, const std::string
             m.select.push_back(r.out.at("select_ms"));
             m.red.push_back(r.out.at("red_ms"));
             m.settled.push_back((r.out.at("settled_ns") - launched) / 1e6);
-            m.peakMb.push_back(r.peakKb / 1024.0);
+            // The probe's own high-water mark: the spawned process's accounting would also
+            // count this process's memory from before its exec.
+            m.peakMb.push_back(r.out.count("peak_kb") ? r.out.at("peak_kb") / 1024.0 : r.peakKb / 1024.0);
         }
     }
     std::printf("== the whole program, launch to the first painted window (median of %d; all runs in brackets)\n", runs);
@@ -223,11 +233,10 @@ void whole_process(const std::vector<Store>& stores, int runs, const std::string
     std::printf("== everything read (every line file, the whole map in all its sizes), from launch\n");
     for (const Store& s : stores)
         std::printf("settled_ms %-5s %7.0f %s\n", s.name, median(w[s.name].settled), all(w[s.name].settled).c_str());
-    const double decodedMb = static_cast<double>(mapWidth) * mapHeight * 3 / (1024.0 * 1024.0);
-    std::printf("== peak memory of the whole process (decoded full map, RGB: %.0f MB)\n", decodedMb);
+    std::printf("== peak memory of the whole process, against the store's map decoded as RGB\n");
     for (const Store& s : stores)
-        std::printf("peak_mb %-5s %6.0f  = %.2f x the decoded full map\n", s.name, median(w[s.name].peakMb),
-                    median(w[s.name].peakMb) / decodedMb);
+        std::printf("peak_mb %-5s %6.0f  = %.2f x the decoded map (%.0f MB)\n", s.name, median(w[s.name].peakMb),
+                    median(w[s.name].peakMb) / decoded_mb(s), decoded_mb(s));
     std::fflush(stdout);
 }
 
@@ -402,7 +411,8 @@ void measure(const Canvas& c, Figures& f, const std::function<void()>& dropView,
 
 void report(const char* store, const Figures& f)
 {
-    std::printf("== %s, in the program's window once everything is read (ms; median and worst)\n", store);
+    std::printf("== %s, in the program's window once everything is read (ms; median and worst of three sweeps)\n",
+                store);
     std::printf("pick step 1   select %5.2f (%.2f)  red_painted %5.1f (%.1f)\n", median(f.select), worst(f.select),
                 median(f.red), worst(f.red));
     if (!f.selectDeep.empty())
@@ -414,8 +424,9 @@ void report(const char* store, const Figures& f)
     for (const auto& s : f.steps) {
         std::vector<double> notches = s.second.in;
         notches.insert(notches.end(), s.second.out.begin(), s.second.out.end());
-        std::printf("step %4d  notch in %5.1f  out %5.1f  paint after scroll %5.1f (%.1f)\n", s.first,
-                    worst(s.second.in), worst(s.second.out), median(s.second.paint), worst(s.second.paint));
+        std::printf("step %4d  notch in %5.1f (%.1f)  out %5.1f (%.1f)  paint after scroll %5.1f (%.1f)\n", s.first,
+                    median(s.second.in), worst(s.second.in), median(s.second.out), worst(s.second.out),
+                    median(s.second.paint), worst(s.second.paint));
         worstNotch = std::max(worstNotch, worst(notches));
         worstPaint = std::max(worstPaint, worst(s.second.paint));
     }
@@ -433,8 +444,9 @@ Figures measure_ours(const Store& s, int maxStep, const wxString& shots)
     MyBufferedBitmap* c = frame->bitmap;
     pump();
     const Canvas oc{c, [=] { return c->paint_count(); }, [=] { return c->zoom_step(); }};
-    measure(oc, f, [=] { c->drop_view(); }, maxStep,
-            shots.empty() ? wxString() : shots + wxASCII_STR("/") + utf8(s.name));
+    for (int sweep = 0; sweep < 3; ++sweep)
+        measure(oc, f, [=] { c->drop_view(); }, maxStep,
+                shots.empty() || sweep > 0 ? wxString() : shots + wxASCII_STR("/") + utf8(s.name));
     frame->Destroy();
     pump();
     return f;
@@ -509,22 +521,13 @@ int main(int argc, char** argv)
         std::printf("note: no djpeg (Debian: libjpeg-turbo-progs); the start-up is not compared with it\n");
 
     int mapW = 0, mapH = 0;
-    {
-        wxInitializer init;
-        wxInitAllImageHandlers();
-        wxLogNull quiet;
-        wxImage img;
-        if (img.LoadFile(utf8(map_of(stores[1])), wxBITMAP_TYPE_JPEG)) {
-            mapW = img.GetWidth();
-            mapH = img.GetHeight();
-        }
-    }
+    mapview::read_jpeg_size(map_of(stores[1]), mapW, mapH);
     std::printf("stores in %s; full map %d x %d px; load average at the start: %s\n", data.c_str(), mapW, mapH,
                 load_average().c_str());
     std::fflush(stdout);
 
     // 1. The whole program as a process of its own.
-    whole_process(stores, runs, djpeg, mapW, mapH);
+    whole_process(stores, runs, djpeg);
 
     // 2. In this process.
     wxApp::SetInstance(new BenchApp);

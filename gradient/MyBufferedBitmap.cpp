@@ -10,6 +10,7 @@
 #include <wx/msgdlg.h>
 
 #include <chrono>
+#include <cmath>
 #include <thread>
 
 // Watches the loader's pipe in the GUI thread's event loop: when a worker has
@@ -202,8 +203,9 @@ void MyBufferedBitmap::paint(wxDC& dc)
 
     lines.sync();
     const bool allLines = mapview::lines_drawn(full_zoom, zoomLevel) && !RiverPaths.empty();
+    const wxRect logical = mapview::logical_view(origin, windowSize, s);
     if (allLines)
-        check_all_lines();
+        check_all_lines(logical);
 
     ViewKey key;
     key.scale = s;
@@ -221,10 +223,7 @@ void MyBufferedBitmap::paint(wxDC& dc)
                     view.stride());
         if (allLines) {
             raster.begin(view.width(), view.height());
-            const wxRect logical = mapview::logical_view(origin, windowSize, s);
             for (const mapview::LineTrace* line : current) {
-                if (!line)
-                    continue;
                 mapview::visible_runs(*line, logical, runs);
                 for (const std::vector<wxPoint>& run : runs)
                     raster.polyline(run.data(), run.size(), s, origin, 2 * s);
@@ -250,15 +249,23 @@ void MyBufferedBitmap::paint(wxDC& dc)
     }
 }
 
-void MyBufferedBitmap::check_all_lines()
+void MyBufferedBitmap::check_all_lines(const wxRect& logicalView)
 {
     lines.finish_reading(); // what no worker has begun is read here
-    current.assign(riverFiles.size(), nullptr);
+    current.clear();
+    const double l = logicalView.GetLeft(), r = logicalView.GetRight();
+    const double t = logicalView.GetTop(), b = logicalView.GetBottom();
     for (size_t i = 0; i < riverFiles.size(); ++i) {
-        mapview::LineStatus status;
-        current[i] = lines.get(riverFiles[i], &status);
-        if (status == mapview::LineStatus::LoadFailed && reported.insert(riverFiles[i]).second)
+        // Each file's summary first: thousands of files are checked without touching
+        // their lines, and only those whose box meets the view are drawn.
+        const mapview::LineSummary& f = lines.summary(riverFiles[i]);
+        if (f.loadFailed && reported.insert(riverFiles[i]).second)
             toReport.push_back(RiverPaths[i]);
+        if (!f.pickable || std::trunc(f.maxX) < l || std::trunc(f.minX) > r || std::trunc(f.maxY) < t ||
+            std::trunc(f.minY) > b)
+            continue;
+        if (const mapview::LineTrace* line = lines.get(riverFiles[i]))
+            current.push_back(line);
     }
 }
 

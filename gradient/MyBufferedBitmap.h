@@ -90,8 +90,9 @@ private:
     void hand_over(std::shared_ptr<const mapview::MapPyramid> pyramid);
     void paint(wxDC& dc);
     // Checks every line file (reading again the changed ones) for a paint that draws
-    // them all; queues each file that fails to load for its one report.
-    void check_all_lines();
+    // them all, keeps those that may show in the logical view; queues each file that
+    // fails to load for its one report.
+    void check_all_lines(const wxRect& logicalView);
     void draw_red(wxDC& dc, const mapview::LineTrace& line, double scale, const wxPoint& origin);
     // Shows the queued load problems, one box each, after the paint that found them.
     void ReportLoadProblems();
@@ -104,7 +105,7 @@ private:
     unsigned long mapGeneration = 0;  // changes with each hand-over
     mapview::LineCache lines;         // the line files, read again only when changed
     std::vector<size_t> riverFiles;   // the cache slots of RiverPaths
-    std::vector<const mapview::LineTrace*> current; // the lines of the last check
+    std::vector<const mapview::LineTrace*> current; // the lines of the last check that may show
     std::vector<std::vector<wxPoint>> runs;         // scratch for drawing
 
     std::shared_ptr<mapview::StoreLoader> loader;

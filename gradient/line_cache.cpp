@@ -310,6 +310,7 @@ LineSummary LineSummary::of(const ReadLine& r)
     const LineTrace& t = r.trace;
     s.pickable = r.stamp.exists && r.status == LineStatus::Ok && t.rows() >= 2 && t.hasBox;
     s.plainFile = r.stamp.exists && r.stamp.regular;
+    s.loadFailed = !r.stamp.exists || r.status == LineStatus::LoadFailed;
     s.minX = t.minX;
     s.maxX = t.maxX;
     s.minY = t.minY;

@@ -103,8 +103,9 @@ ReadLine read_line(const std::string& path);
 // picked at all (loaded, two rows or more, a box), its box in map pixels, and whether
 // the file is a plain file (a link's target may change unseen).
 struct LineSummary {
-    bool pickable = false;
+    bool pickable = false;   // also what a drawing of all lines draws
     bool plainFile = false;
+    bool loadFailed = true;  // missing, unreadable, or no table
     double minX = 0, maxX = 0, minY = 0, maxY = 0;
     static LineSummary of(const ReadLine& r);
 };
