@@ -3,13 +3,13 @@
 #include "datastore.h"
 #include "map_view.h"
 #include "table_io.h"
+#include "tell.h"
 #include "text.h"
 
 #include <armadillo>
 #include <chrono>
 #include <cmath>
 #include <wx/dcbuffer.h>
-#include <wx/msgdlg.h>
 
 LiteralCanvas::LiteralCanvas(wxWindow* parent, wxWindowID id, const wxBitmap& b, const wxPoint& pos,
                              const wxSize& size, long style)
@@ -78,7 +78,7 @@ void LiteralCanvas::paint()
         for (const wxString& path : RiverPaths) {
             arma::mat m;
             if (!load_table(m, path)) {
-                wxMessageBox(utf8("load problem:  ") + path, utf8("Message"), wxOK | wxCENTRE);
+                tell::notice(utf8("load problem:  ") + path);
                 continue;
             }
             draw(m);

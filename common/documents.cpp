@@ -1,11 +1,11 @@
 #include "documents.h"
 
 #include "paths.h"
+#include "tell.h"
 #include "text.h"
 
 #include <wx/filefn.h>
 #include <wx/filename.h>
-#include <wx/msgdlg.h>
 #include <wx/utils.h>
 
 wxString no_viewer_message(const wxString& path)
@@ -30,9 +30,9 @@ DocumentOutcome open_document(wxString& folder, wxString& file, wxString& path, 
     if (!folder.empty() && wxFileExists(path)) {
         if (wxLaunchDefaultApplication(path, 0))
             return DocumentOutcome::Opened;
-        wxMessageBox(no_viewer_message(path), wxASCII_STR("Message"), wxOK | wxCENTRE);
+        tell::notice(no_viewer_message(path));
         return DocumentOutcome::NoViewer;
     }
-    wxMessageBox(not_found_message, wxASCII_STR("Message"), wxOK | wxCENTRE);
+    tell::notice(not_found_message);
     return DocumentOutcome::NotFound;
 }

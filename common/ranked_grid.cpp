@@ -1,5 +1,6 @@
 #include "ranked_grid.h"
 
+#include "fit_text.h"
 #include "numfmt.h"
 #include "text.h"
 
@@ -32,7 +33,7 @@ void RankedGrid::create(wxWindow* parent, const RankedGridLayout& layout, const 
                                        wxString::Format(wxASCII_STR("ID_TEXTPROC%d"), k + 1));
         label->SetFont(wxFont(layout.label_points, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_BOLD, false,
                               wxEmptyString, wxFONTENCODING_DEFAULT));
-        labels_.push_back(label);
+        labels_.push_back(fit_label(label));
     }
     for (int k = 0; k < n; ++k) {
         auto* button = new wxBitmapButton(parent, button_ids.at(k), wxNullBitmap, ranked_grid_slot(layout, k),
@@ -60,23 +61,45 @@ wxBitmap RankedGrid::picture(const char* const* xpm)
     return bmp;
 }
 
-void RankedGrid::show_pictures(const std::vector<const char* const*>& xpm)
+void RankedGrid::show_pictures()
 {
-    for (size_t k = 0; k < buttons_.size() && k < xpm.size(); ++k) {
-        buttons_[k]->SetBitmapLabel(picture(xpm[k]));
+    for (size_t k = 0; k < buttons_.size() && k < order_.size(); ++k) {
+        buttons_[k]->SetBitmapLabel(picture(xpm_[order_[k]]));
         buttons_[k]->SetBitmapPosition(wxLEFT);
     }
 }
 
-void RankedGrid::show_ranking(const arma::rowvec& score, const std::vector<const char* const*>& xpm,
-                              const std::vector<wxString>& name)
+void RankedGrid::set_items(const std::vector<const char* const*>& xpm, const std::vector<wxString>& name)
 {
+    xpm_ = xpm;
+    names_ = name;
+    names_.resize(xpm_.size());
+    order_.clear();
+    for (size_t i = 0; i < xpm_.size(); ++i)
+        order_.push_back(static_cast<int>(i));
+    ranked_ = false;
+    show_pictures();
+}
+
+void RankedGrid::show_ranking(const Ranking& ranking)
+{
+    for (size_t k = 0; k < order_.size() && k < ranking.order.size(); ++k)
+        if (ranking.order[k] >= 0 && static_cast<size_t>(ranking.order[k]) < xpm_.size())
+            order_[k] = ranking.order[k];
+    ranked_ = true;
     const size_t n = buttons_.size();
     for (wxBitmapButton* b : buttons_)
         b->Enable();
-    for (size_t k = 0; k < n && k < score.n_elem; ++k)
-        labels_[k]->SetLabel(score_label(score.at(k)));
-    show_pictures(xpm);
-    for (size_t k = 0; k < n && k < name.size(); ++k)
-        buttons_[k]->SetToolTip(name[k]);
+    for (size_t k = 0; k < n && k < ranking.SumVec.n_elem; ++k)
+        labels_[k]->SetLabel(score_label(ranking.SumVec.at(k)));
+    show_pictures();
+    for (size_t k = 0; k < n && k < order_.size(); ++k)
+        buttons_[k]->SetToolTip(names_[order_[k]]);
+}
+
+int RankedGrid::item_at(int k) const
+{
+    if (k < 0 || static_cast<size_t>(k) >= order_.size() || static_cast<size_t>(k) >= buttons_.size())
+        return -1;
+    return order_[k];
 }

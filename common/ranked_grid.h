@@ -3,7 +3,8 @@
 // after every answer.
 #pragma once
 
-#include <armadillo>
+#include "ranking.h"
+
 #include <map>
 #include <vector>
 #include <wx/bmpbuttn.h>
@@ -42,13 +43,21 @@ public:
     void create(wxWindow* parent, const RankedGridLayout& layout, const std::vector<long>& label_ids,
                 const std::vector<long>& button_ids);
 
-    // Slot k shows xpm[k] (catalogue order); no tooltip is set, nothing is enabled.
-    void show_pictures(const std::vector<const char* const*>& xpm);
+    // The items in catalogue order, each with its picture and its name. The slots show
+    // the pictures in that order, disabled and without tooltips; until the first
+    // ranking slot k holds item k.
+    void set_items(const std::vector<const char* const*>& xpm, const std::vector<wxString>& name);
 
-    // After a ranking: enables every picture button, writes score[k] as "%.0f %"
-    // (halves away from zero) under slot k, shows xpm[k] and sets the tooltip name[k].
-    void show_ranking(const arma::rowvec& score, const std::vector<const char* const*>& xpm,
-                      const std::vector<wxString>& name);
+    // Applies a ranking: enables every picture button; slot k shows the item at
+    // ranking.order[k] (its picture, its name as the tooltip) and ranking.SumVec[k]
+    // as "%.0f %" (halves away from zero).
+    void show_ranking(const Ranking& ranking);
+
+    // The catalogue index of the item in slot k (k itself before the first ranking),
+    // -1 for a slot that does not exist.
+    int item_at(int k) const;
+    // Whether a ranking has been shown.
+    bool ranked() const { return ranked_; }
 
     const std::vector<wxStaticText*>& labels() const { return labels_; }
     const std::vector<wxBitmapButton*>& buttons() const { return buttons_; }
@@ -57,7 +66,14 @@ private:
     // The bitmap of a picture, decoded once (re-rankings show the same few pictures).
     wxBitmap picture(const char* const* xpm);
 
+    // Slot k shows the picture of item order_[k].
+    void show_pictures();
+
     RankedGridLayout layout_;
+    std::vector<const char* const*> xpm_;
+    std::vector<wxString> names_;
+    std::vector<int> order_;
+    bool ranked_ = false;
     std::map<const char* const*, wxBitmap> pictures_;
     std::vector<wxStaticText*> labels_;
     std::vector<wxBitmapButton*> buttons_;

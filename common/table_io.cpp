@@ -34,8 +34,8 @@ template <class F> bool in_c_locale(F f)
     bool ok = false;
     try {
         ok = f();
-    } catch (...) {
-        ok = false;
+    } catch (const std::exception&) {
+        ok = false; // the library refused the file or ran out of memory: a failed load
     }
     arma::set_cerr_stream(previous);
     return ok;
@@ -307,7 +307,7 @@ bool parse_table(const std::string& content, arma::mat& m)
             ok = library_load(content, loaded);
             break;
         }
-    } catch (...) {
+    } catch (const std::exception&) {
         ok = false; // out of memory
     }
     if (!ok) {

@@ -3,6 +3,7 @@
 #include "Dimenz_colours.h"
 #include "dim_tables.h"
 #include "dim_window.h"
+#include "fit_text.h"
 #include "text.h"
 
 #include <algorithm>
@@ -303,6 +304,7 @@ void Dimenz::build_panel2()
     // Rain-gauge station, design rainfall depth and climate-change surcharge.
     Choice2 = choice(Panel2, ID_CHOICE2, wxASCII_STR("ID_CHOICE2"), wxPoint(610, 385), wxSize(140, 25), kStationNames,
                      kStationItems);
+    selection_as_tooltip(Choice2);
     StaticText9 = label(Panel2, ID_STATICTEXT9, "ID_STATICTEXT9", tr("Nejbližší srážkoměrná stanice"), wxPoint(60, 390));
     StaticText10 = label(Panel2, ID_STATICTEXT10, "ID_STATICTEXT10", tr("Návrhový úhrn srážek (t = 15 min, p = 0,2)"),
                          wxPoint(60, 420));
@@ -336,85 +338,93 @@ void Dimenz::build_panel3()
     StaticText13 = bold_label(Panel3, ID_STATICTEXT13, "ID_STATICTEXT13", "Náhrada plochy", wxPoint(424, 15), 10);
     StaticText14 = bold_label(Panel3, ID_STATICTEXT14, "ID_STATICTEXT14", "3", wxPoint(790, 5), 18);
 
-    // Measure labels: a title per measure and a label per field, three columns.
-    struct LabelRow {
-        wxStaticText** member;
-        const long* id;
+    // The measures, described once: each with its title and, per field, its label, the
+    // field with its unit and the cell of the measure table the field feeds. The panel is
+    // built from this (all labels in number order, then the fields in identifier order;
+    // a field stands 120 pixels right of its label and 5 above it) and read through it.
+    struct Field {
+        wxStaticText** label;
+        const long* label_id;
         const char* text;
-        int x, y;
-    };
-    const LabelRow labels[] = {
-        {&StaticText15, &ID_STATICTEXT15, "Suchá (detenční) nádrž", 56, 200},
-        {&StaticText16, &ID_STATICTEXT16, "Plocha:", 56, 225},
-        {&StaticText17, &ID_STATICTEXT17, "Retenční objem:", 56, 250},
-        {&StaticText18, &ID_STATICTEXT18, "Retenční nádrž", 56, 280},
-        {&StaticText19, &ID_STATICTEXT19, "Plocha:", 56, 305},
-        {&StaticText20, &ID_STATICTEXT20, "Retenční objem:", 56, 330},
-        {&StaticText21, &ID_STATICTEXT21, "Podzemní retenční nádrž", 56, 360},
-        {&StaticText22, &ID_STATICTEXT22, "Retenční objem:", 56, 385},
-        {&StaticText23, &ID_STATICTEXT23, "Dešťový záhon", 56, 415},
-        {&StaticText24, &ID_STATICTEXT24, "Plocha:", 56, 440},
-        {&StaticText25, &ID_STATICTEXT25, "Zelené střechy", 56, 470},
-        {&StaticText26, &ID_STATICTEXT26, "Extenzivní:", 56, 495},
-        {&StaticText27, &ID_STATICTEXT27, "Intenzivní:", 56, 520},
-        {&StaticText28, &ID_STATICTEXT28, "Systém plošného vsakování", 307, 200},
-        {&StaticText29, &ID_STATICTEXT29, "Plocha:", 307, 225},
-        {&StaticText30, &ID_STATICTEXT30, "Vsakovací podélné prvky", 307, 255},
-        {&StaticText31, &ID_STATICTEXT31, "Plocha:", 307, 280},
-        {&StaticText32, &ID_STATICTEXT32, "Soustředěné povrchové vsakování", 307, 310},
-        {&StaticText33, &ID_STATICTEXT33, "Plocha:", 307, 335},
-        {&StaticText34, &ID_STATICTEXT34, "Retenční objem:", 307, 360},
-        {&StaticText35, &ID_STATICTEXT35, "Vsakovací galerie", 307, 390},
-        {&StaticText36, &ID_STATICTEXT36, "Objem:", 307, 415},
-        {&StaticText37, &ID_STATICTEXT37, "Vsakovací šachta", 307, 445},
-        {&StaticText38, &ID_STATICTEXT38, "Objem:", 307, 470},
-        {&StaticText39, &ID_STATICTEXT39, "Podzemní vsakovací drén", 307, 500},
-        {&StaticText40, &ID_STATICTEXT40, "Plocha:", 307, 525},
-        {&StaticText41, &ID_STATICTEXT41, "Akumulace srážkové vody", 558, 200},
-        {&StaticText42, &ID_STATICTEXT42, "Objem:", 558, 225},
-        {&StaticText43, &ID_STATICTEXT43, "Tůň / mokřad", 558, 255},
-        {&StaticText44, &ID_STATICTEXT44, "Plocha:", 558, 280},
-        {&StaticText45, &ID_STATICTEXT45, "Retenční objem:", 558, 305},
-        {&StaticText46, &ID_STATICTEXT46, "Bylinné záhony", 558, 335},
-        {&StaticText47, &ID_STATICTEXT47, "Plocha:", 558, 360},
-        {&StaticText48, &ID_STATICTEXT48, "Zelené fasády", 558, 390},
-        {&StaticText49, &ID_STATICTEXT49, "Plocha:", 558, 415},
-        {&StaticText50, &ID_STATICTEXT50, "Výsadba stromů a keřů", 558, 445},
-        {&StaticText51, &ID_STATICTEXT51, "Plocha:", 558, 470},
-        {&StaticText52, &ID_STATICTEXT52, "Vodní prvky", 558, 500},
-        {&StaticText53, &ID_STATICTEXT53, "Plocha:", 558, 525},
-    };
-    for (const LabelRow& l : labels) {
-        const long number = 15 + (&l - labels);
-        *l.member = label(Panel3, *l.id, numbered("ID_STATICTEXT", number), tr(l.text), wxPoint(l.x, l.y));
-        (*l.member)->Disable();
-    }
-
-    // Measure fields, in identifier order; each shows its unit.
-    struct FieldRow {
-        wxTextCtrl** member;
-        const long* id;
+        wxPoint pos;
+        wxTextCtrl** field;
+        const long* field_id;
         const char* unit;
-        int x, y;
+        int row, col;
     };
-    const FieldRow fields[] = {
-        {&TextCtrl2, &ID_TEXTCTRL19, "[m2]", 176, 220},  {&TextCtrl3, &ID_TEXTCTRL20, "[m3]", 176, 245},
-        {&TextCtrl4, &ID_TEXTCTRL21, "[m2]", 176, 300},  {&TextCtrl5, &ID_TEXTCTRL22, "[m3]", 176, 325},
-        {&TextCtrl6, &ID_TEXTCTRL23, "[m3]", 176, 380},  {&TextCtrl7, &ID_TEXTCTRL24, "[m2]", 176, 435},
-        {&TextCtrl8, &ID_TEXTCTRL25, "[m2]", 176, 490},  {&TextCtrl9, &ID_TEXTCTRL26, "[m2]", 176, 515},
-        {&TextCtrl10, &ID_TEXTCTRL27, "[m2]", 427, 220}, {&TextCtrl11, &ID_TEXTCTRL28, "[m2]", 427, 275},
-        {&TextCtrl12, &ID_TEXTCTRL29, "[m2]", 427, 330}, {&TextCtrl13, &ID_TEXTCTRL30, "[m3]", 427, 355},
-        {&TextCtrl14, &ID_TEXTCTRL31, "[m3]", 427, 410}, {&TextCtrl15, &ID_TEXTCTRL32, "[m3]", 427, 465},
-        {&TextCtrl18, &ID_TEXTCTRL33, "[m2]", 427, 520}, {&TextCtrl19, &ID_TEXTCTRL34, "[m3]", 678, 220},
-        {&TextCtrl20, &ID_TEXTCTRL35, "[m2]", 678, 275}, {&TextCtrl21, &ID_TEXTCTRL36, "[m3]", 678, 300},
-        {&TextCtrl22, &ID_TEXTCTRL37, "[m2]", 678, 355}, {&TextCtrl23, &ID_TEXTCTRL38, "[m2]", 678, 410},
-        {&TextCtrl24, &ID_TEXTCTRL39, "[m2]", 678, 465}, {&TextCtrl25, &ID_TEXTCTRL40, "[m2]", 678, 520},
+    struct Measure {
+        wxStaticText** title;
+        const long* title_id;
+        const char* text;
+        wxPoint pos;
+        std::vector<Field> fields;
     };
-    for (const FieldRow& f : fields) {
-        const long number = 19 + (&f - fields);
-        *f.member = new wxTextCtrl(Panel3, *f.id, tr(f.unit), wxPoint(f.x, f.y), wxSize(75, 25), 0,
-                                   wxDefaultValidator, numbered("ID_TEXTCTRL", number));
-        (*f.member)->Disable();
+    const char* area = "Plocha:";
+    const char* retention = "Retenční objem:";
+    const char* volume = "Objem:";
+    const Measure measures[kMeasures] = {
+        {&StaticText15, &ID_STATICTEXT15, "Suchá (detenční) nádrž", {56, 200},
+         {{&StaticText16, &ID_STATICTEXT16, area, {56, 225}, &TextCtrl2, &ID_TEXTCTRL19, "[m2]", 0, 0},
+          {&StaticText17, &ID_STATICTEXT17, retention, {56, 250}, &TextCtrl3, &ID_TEXTCTRL20, "[m3]", 0, 1}}},
+        {&StaticText18, &ID_STATICTEXT18, "Retenční nádrž", {56, 280},
+         {{&StaticText19, &ID_STATICTEXT19, area, {56, 305}, &TextCtrl4, &ID_TEXTCTRL21, "[m2]", 1, 0},
+          {&StaticText20, &ID_STATICTEXT20, retention, {56, 330}, &TextCtrl5, &ID_TEXTCTRL22, "[m3]", 1, 1}}},
+        {&StaticText21, &ID_STATICTEXT21, "Podzemní retenční nádrž", {56, 360},
+         {{&StaticText22, &ID_STATICTEXT22, retention, {56, 385}, &TextCtrl6, &ID_TEXTCTRL23, "[m3]", 2, 1}}},
+        {&StaticText23, &ID_STATICTEXT23, "Dešťový záhon", {56, 415},
+         {{&StaticText24, &ID_STATICTEXT24, area, {56, 440}, &TextCtrl7, &ID_TEXTCTRL24, "[m2]", 3, 0}}},
+        {&StaticText25, &ID_STATICTEXT25, "Zelené střechy", {56, 470},
+         {{&StaticText26, &ID_STATICTEXT26, "Extenzivní:", {56, 495}, &TextCtrl8, &ID_TEXTCTRL25, "[m2]", 4, 0},
+          {&StaticText27, &ID_STATICTEXT27, "Intenzivní:", {56, 520}, &TextCtrl9, &ID_TEXTCTRL26, "[m2]",
+           kIntensiveRoofRow, 0}}},
+        {&StaticText28, &ID_STATICTEXT28, "Systém plošného vsakování", {307, 200},
+         {{&StaticText29, &ID_STATICTEXT29, area, {307, 225}, &TextCtrl10, &ID_TEXTCTRL27, "[m2]", 5, 0}}},
+        {&StaticText30, &ID_STATICTEXT30, "Vsakovací podélné prvky", {307, 255},
+         {{&StaticText31, &ID_STATICTEXT31, area, {307, 280}, &TextCtrl11, &ID_TEXTCTRL28, "[m2]", 6, 0}}},
+        {&StaticText32, &ID_STATICTEXT32, "Soustředěné povrchové vsakování", {307, 310},
+         {{&StaticText33, &ID_STATICTEXT33, area, {307, 335}, &TextCtrl12, &ID_TEXTCTRL29, "[m2]", 7, 0},
+          {&StaticText34, &ID_STATICTEXT34, retention, {307, 360}, &TextCtrl13, &ID_TEXTCTRL30, "[m3]", 7, 1}}},
+        {&StaticText35, &ID_STATICTEXT35, "Vsakovací galerie", {307, 390},
+         {{&StaticText36, &ID_STATICTEXT36, volume, {307, 415}, &TextCtrl14, &ID_TEXTCTRL31, "[m3]", 8, 1}}},
+        {&StaticText37, &ID_STATICTEXT37, "Vsakovací šachta", {307, 445},
+         {{&StaticText38, &ID_STATICTEXT38, volume, {307, 470}, &TextCtrl15, &ID_TEXTCTRL32, "[m3]", 9, 1}}},
+        {&StaticText39, &ID_STATICTEXT39, "Podzemní vsakovací drén", {307, 500},
+         {{&StaticText40, &ID_STATICTEXT40, area, {307, 525}, &TextCtrl18, &ID_TEXTCTRL33, "[m2]", 10, 0}}},
+        {&StaticText41, &ID_STATICTEXT41, "Akumulace srážkové vody", {558, 200},
+         {{&StaticText42, &ID_STATICTEXT42, volume, {558, 225}, &TextCtrl19, &ID_TEXTCTRL34, "[m3]", 11, 1}}},
+        {&StaticText43, &ID_STATICTEXT43, "Tůň / mokřad", {558, 255},
+         {{&StaticText44, &ID_STATICTEXT44, area, {558, 280}, &TextCtrl20, &ID_TEXTCTRL35, "[m2]", 12, 0},
+          {&StaticText45, &ID_STATICTEXT45, retention, {558, 305}, &TextCtrl21, &ID_TEXTCTRL36, "[m3]", 12, 1}}},
+        {&StaticText46, &ID_STATICTEXT46, "Bylinné záhony", {558, 335},
+         {{&StaticText47, &ID_STATICTEXT47, area, {558, 360}, &TextCtrl22, &ID_TEXTCTRL37, "[m2]", 13, 0}}},
+        {&StaticText48, &ID_STATICTEXT48, "Zelené fasády", {558, 390},
+         {{&StaticText49, &ID_STATICTEXT49, area, {558, 415}, &TextCtrl23, &ID_TEXTCTRL38, "[m2]", 14, 0}}},
+        {&StaticText50, &ID_STATICTEXT50, "Výsadba stromů a keřů", {558, 445},
+         {{&StaticText51, &ID_STATICTEXT51, area, {558, 470}, &TextCtrl24, &ID_TEXTCTRL39, "[m2]", 15, 0}}},
+        {&StaticText52, &ID_STATICTEXT52, "Vodní prvky", {558, 500},
+         {{&StaticText53, &ID_STATICTEXT53, area, {558, 525}, &TextCtrl25, &ID_TEXTCTRL40, "[m2]", 16, 0}}},
+    };
+    long label_number = 15;
+    auto measure_label = [&](wxStaticText** member, const long* id, const char* text, const wxPoint& pos) {
+        *member = label(Panel3, *id, numbered("ID_STATICTEXT", label_number++), tr(text), pos);
+        (*member)->Disable();
+    };
+    for (const Measure& m : measures) {
+        measure_label(m.title, m.title_id, m.text, m.pos);
+        for (const Field& f : m.fields)
+            measure_label(f.label, f.label_id, f.text, f.pos);
+    }
+    long field_number = 19;
+    opatreni.clear();
+    for (const Measure& m : measures) {
+        MeasureControls controls{*m.title, m.text, {}};
+        for (const Field& f : m.fields) {
+            *f.field = new wxTextCtrl(Panel3, *f.field_id, tr(f.unit), f.pos + wxPoint(120, -5), wxSize(75, 25), 0,
+                                      wxDefaultValidator, numbered("ID_TEXTCTRL", field_number++));
+            (*f.field)->Disable();
+            controls.fields.push_back({*f.label, *f.field, f.row, f.col, notice_name(f.text)});
+        }
+        opatreni.push_back(controls);
     }
 }
 

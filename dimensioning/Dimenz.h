@@ -5,7 +5,8 @@
 //
 // The tables and every computation that needs no window live in dimensioning_core
 // (dim_tables.h, dim_areas.h, dim_rainfall.h, dim_formulas.h, dim_replacement.h,
-// dim_costs.h); this class reads its fields, calls them and writes the results back.
+// dim_costs.h, and the press of "Výpočet" in dim_press.h); this class reads its fields,
+// calls them and shows what they return.
 //
 // Text fields send their text event inside every SetValue, also for an unchanged text.
 // The enabled state of the total-area field TextCtrl16 keeps the two directions of the
@@ -300,6 +301,17 @@ public:
     // Total retention volume [m3] of the planned volume measures.
     float objem_nadrzi_HDV();
 
+    // What a press of "Výpočet" reads, every field once.
+    dimensioning::PressInputs vstupy_vypoctu();
+
+    // ---- hand-over from the measure selection ------------------------------
+    // The measure selection's answers in a new window: a type answer 0..4 presets that
+    // development-area type and the preset surface categories of partial areas 1..7, a
+    // slope answer s (0 or 1) gives partial areas 1..7 the slope category s + 1; an
+    // unanswered question (-1) or an answer out of range changes nothing. Then the type
+    // shown is applied (nastav_def_ketegorie).
+    void prevezmi_z_vyberu(int typ, int odpoved_sklonu);
+
 protected:
     static const long ID_STATICTEXT1;
     static const long ID_CHOICE1;
@@ -541,13 +553,15 @@ private:
     // Writes the own depth saved at the surcharge's switch-on back into the depth field.
     void vrat_mistni_udaj();
 
-    // The steps of "Výpočet".
+    // The controls of measure number k + 1 at index k, as the panel was built.
+    std::vector<dimwin::MeasureControls> opatreni;
+
+    // "Výpočet": read, press, show.
     void vypocet();
-    void obnov_urovne_KMZI();
-    bool kontrola_cisel();
-    void nahrada_ploch();
-    void uroven_KMZI(float KMZI, wxTextCtrl* pole, wxTextCtrl* uroven, const wxColour& barva_panelu);
-    std::vector<int> zvolena_opatreni() const;
+    // The fields a press writes.
+    dimwin::PressFields pole_vypoctu();
+    // The tables and sums of a press into the members.
+    void prevezmi_vypocet(const dimensioning::PressResult& r);
 
     wxDECLARE_EVENT_TABLE();
 };

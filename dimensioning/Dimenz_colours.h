@@ -3,8 +3,12 @@
 // fields fall back to their panel's colour).
 #pragma once
 
+#include "dim_press.h"
+
 #include <wx/colour.h>
 
 inline const wxColour kPanel3Colour(208, 208, 208);
-inline const wxColour kPanel4Colour(80, 140, 255);
-inline const wxColour kPanel5Colour(100, 230, 155);
+inline const wxColour kPanel4Colour(dimensioning::kPanelWithoutColour.r, dimensioning::kPanelWithoutColour.g,
+                                    dimensioning::kPanelWithoutColour.b);
+inline const wxColour kPanel5Colour(dimensioning::kPanelWithColour.r, dimensioning::kPanelWithColour.g,
+                                    dimensioning::kPanelWithColour.b);

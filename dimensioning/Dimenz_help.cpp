@@ -2,6 +2,7 @@
 #include "Dimenz.h"
 
 #include "dim_window.h"
+#include "tell.h"
 
 namespace {
 
@@ -118,7 +119,7 @@ const Help k_i_odhad_cena_Click = {
     "(případně 1 m3) realizace daného opatření HDV,\nnásobena daným počtem jednotek. V případě volby více opatření "
     "se pak jedná o součet cen za realizaci jednotlivých opatření.\nPoužité cenové údaje jsou platné pro rok 2023."};
 
-void show(const Help& h) { dimwin::show_help(h.title, h.text); }
+void show(const Help& h) { tell::help(h.title, h.text); }
 
 } // namespace
 

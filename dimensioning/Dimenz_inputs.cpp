@@ -2,7 +2,7 @@
 // area, the partial-area table, the rain-gauge station, the design rainfall depth and
 // the climate-change surcharge.
 #include "Dimenz.h"
-#include "Dimenz_notice.h"
+#include "tell.h"
 
 #include "dim_areas.h"
 #include "dim_rainfall.h"
@@ -27,6 +27,22 @@ void Dimenz::nastav_def_ketegorie()
 {
     // "Vlastní" and no selection are both own description.
     apply_area_type(plochy_uzemi(), Nahr_Ploch, [this] { rozpocti_plochu(); }, [this] { nastav_kategorie(); });
+}
+
+void Dimenz::prevezmi_z_vyberu(int typ, int odpoved_sklonu)
+{
+    // Selections set from here send no events: the type is applied at the end.
+    const HandOver h = hand_over(typ, odpoved_sklonu);
+    if (h.type) {
+        Choice1->SetSelection(*h.type);
+        for (int k = 0; k < kPresetAreas; ++k)
+            kategorie[k]->SetSelection(kPresetCategories[k]);
+    }
+    if (h.slope) {
+        for (int k = 0; k < kPresetAreas; ++k)
+            sklony[k]->SetSelection(*h.slope);
+    }
+    nastav_def_ketegorie();
 }
 
 void Dimenz::rozpocti_plochu_dle_klice(wxCommandEvent&) { rozpocti_plochu(); }
@@ -91,7 +107,7 @@ void Dimenz::Klima_zmena_Check(wxCommandEvent&)
 {
     if (Choice2->GetSelection() < 0) {
         // The box keeps the state the click gave it.
-        dimenz_notice("Zvolte nejbližší srážkoměrnou stanici.");
+        tell::notice("Zvolte nejbližší srážkoměrnou stanici.");
         return;
     }
     if (CheckBox1->IsChecked()) {
@@ -120,7 +136,7 @@ void Dimenz::klimazmena_text_enter(wxCommandEvent&)
         nasob_klimazmena(surcharge_factor(klim));
         break;
     case SurchargeRule::OutOfRange:
-        dimenz_notice("Zadaná hodnota je mimo uvažovaný rozsah.");
+        tell::notice("Zadaná hodnota je mimo uvažovaný rozsah.");
         TextCtrl17->SetValue(wxASCII_STR("0")); // runs this handler once more, without surcharge
         break;
     case SurchargeRule::None:

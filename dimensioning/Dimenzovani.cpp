@@ -2,6 +2,7 @@
 
 #include "dim_rainfall.h"
 #include "dim_window.h"
+#include "fit_text.h"
 #include "text.h"
 
 #include <wx/font.h>
@@ -374,6 +375,7 @@ void Dimenzovani::build_rainfall()
     Choice2->Hide();
     Choice3 = simple_choice(this, ID_CHOICE3, "ID_CHOICE3", wxPoint(610, 425), wxSize(140, 25), kStationNames,
                             kStationItems);
+    selection_as_tooltip(Choice3);
 
     Grid2 = new wxGrid(this, ID_GRID2, wxPoint(28, 495), wxSize(772, 40), 0, wxASCII_STR("ID_GRID2"));
     Grid2->CreateGrid(1, kGridColumns, wxGrid::wxGridSelectCells);
@@ -398,6 +400,7 @@ void Dimenzovani::build_rainfall()
     for (int c = 0; c < kGridColumns; ++c)
         Grid2->SetColLabelValue(c, tr(column_labels[c]));
     Grid2->SetRowLabelValue(0, tr("[mm]"));
+    fit_grid_labels(Grid2);
     Grid2->SetDefaultCellFont(Grid2->GetFont());
     Grid2->SetDefaultCellTextColour(Grid2->GetForegroundColour());
 
@@ -444,7 +447,6 @@ void Dimenzovani::build_measures()
         const char* unit;
         int field_y;
         int row, col;
-        const char* name; // as a message names the field
     };
     struct Measure {
         wxStaticText** title;
@@ -459,44 +461,44 @@ void Dimenzovani::build_measures()
     const char* volume = "Objem:";
     const Measure measures[kMeasures] = {
         {&StaticText2, &ID_STATICTEXT2, 2, "Suchá (detenční) nádrž", wxPoint(886, 225),
-         {{&StaticText3, &ID_STATICTEXT3, 3, area, wxPoint(886, 250), &TextCtrl2, &ID_TEXTCTRL23, 23, "[m2]", 245, 0, 0, "Plocha"},
-          {&StaticText5, &ID_STATICTEXT5, 5, retention, wxPoint(886, 275), &TextCtrl3, &ID_TEXTCTRL24, 24, "[m3]", 270, 0, 1, "Retenční objem"}}},
+         {{&StaticText3, &ID_STATICTEXT3, 3, area, wxPoint(886, 250), &TextCtrl2, &ID_TEXTCTRL23, 23, "[m2]", 245, 0, 0},
+          {&StaticText5, &ID_STATICTEXT5, 5, retention, wxPoint(886, 275), &TextCtrl3, &ID_TEXTCTRL24, 24, "[m3]", 270, 0, 1}}},
         {&StaticText7, &ID_STATICTEXT7, 7, "Retenční nádrž", wxPoint(886, 305),
-         {{&StaticText8, &ID_STATICTEXT8, 8, area, wxPoint(886, 330), &TextCtrl4, &ID_TEXTCTRL25, 25, "[m2]", 325, 1, 0, "Plocha"},
-          {&StaticText22, &ID_STATICTEXT22, 22, retention, wxPoint(886, 355), &TextCtrl5, &ID_TEXTCTRL26, 26, "[m3]", 350, 1, 1, "Retenční objem"}}},
+         {{&StaticText8, &ID_STATICTEXT8, 8, area, wxPoint(886, 330), &TextCtrl4, &ID_TEXTCTRL25, 25, "[m2]", 325, 1, 0},
+          {&StaticText22, &ID_STATICTEXT22, 22, retention, wxPoint(886, 355), &TextCtrl5, &ID_TEXTCTRL26, 26, "[m3]", 350, 1, 1}}},
         {&StaticText26, &ID_STATICTEXT26, 26, "Podzemní retenční nádrž", wxPoint(886, 385),
-         {{&StaticText27, &ID_STATICTEXT27, 27, retention, wxPoint(886, 410), &TextCtrl6, &ID_TEXTCTRL27, 27, "[m3]", 405, 2, 1, "Retenční objem"}}},
+         {{&StaticText27, &ID_STATICTEXT27, 27, retention, wxPoint(886, 410), &TextCtrl6, &ID_TEXTCTRL27, 27, "[m3]", 405, 2, 1}}},
         {&StaticText29, &ID_STATICTEXT29, 29, "Dešťový záhon", wxPoint(886, 440),
-         {{&StaticText30, &ID_STATICTEXT30, 30, area, wxPoint(886, 465), &TextCtrl8, &ID_TEXTCTRL29, 29, "[m2]", 460, 3, 0, "Plocha"}}},
+         {{&StaticText30, &ID_STATICTEXT30, 30, area, wxPoint(886, 465), &TextCtrl8, &ID_TEXTCTRL29, 29, "[m2]", 460, 3, 0}}},
         {&StaticText31, &ID_STATICTEXT31, 31, "Zelené střechy", wxPoint(886, 495),
-         {{&StaticText32, &ID_STATICTEXT32, 32, "Extenziv:", wxPoint(886, 520), &TextCtrl9, &ID_TEXTCTRL30, 30, "[m2]", 515, 4, 0, "Extenziv"},
-          {&StaticText28, &ID_STATICTEXT28, 28, "Intenziv:", wxPoint(886, 545), &TextCtrl7, &ID_TEXTCTRL28, 28, "[m2]", 540, kIntensiveRoofRow, 0, "Intenziv"}}},
+         {{&StaticText32, &ID_STATICTEXT32, 32, "Extenziv:", wxPoint(886, 520), &TextCtrl9, &ID_TEXTCTRL30, 30, "[m2]", 515, 4, 0},
+          {&StaticText28, &ID_STATICTEXT28, 28, "Intenziv:", wxPoint(886, 545), &TextCtrl7, &ID_TEXTCTRL28, 28, "[m2]", 540, kIntensiveRoofRow, 0}}},
         {&StaticText33, &ID_STATICTEXT33, 33, "Systém plošného vsakování", wxPoint(1137, 225),
-         {{&StaticText34, &ID_STATICTEXT34, 34, area, wxPoint(1137, 250), &TextCtrl16, &ID_TEXTCTRL31, 31, "[m2]", 245, 5, 0, "Plocha"}}},
+         {{&StaticText34, &ID_STATICTEXT34, 34, area, wxPoint(1137, 250), &TextCtrl16, &ID_TEXTCTRL31, 31, "[m2]", 245, 5, 0}}},
         {&StaticText35, &ID_STATICTEXT35, 35, "Vsakovací podélné prvky", wxPoint(1137, 280),
-         {{&StaticText36, &ID_STATICTEXT36, 36, area, wxPoint(1137, 305), &TextCtrl17, &ID_TEXTCTRL32, 32, "[m2]", 300, 6, 0, "Plocha"}}},
+         {{&StaticText36, &ID_STATICTEXT36, 36, area, wxPoint(1137, 305), &TextCtrl17, &ID_TEXTCTRL32, 32, "[m2]", 300, 6, 0}}},
         {&StaticText37, &ID_STATICTEXT37, 37, "Soustředěné povrchové vsakování", wxPoint(1137, 335),
-         {{&StaticText38, &ID_STATICTEXT38, 38, area, wxPoint(1137, 360), &TextCtrl18, &ID_TEXTCTRL33, 33, "[m2]", 355, 7, 0, "Plocha"},
-          {&StaticText68, &ID_STATICTEXT68, 68, retention, wxPoint(1137, 385), &TextCtrl36, &ID_TEXTCTRL51, 51, "[m3]", 380, 7, 1, "Retenční objem"}}},
+         {{&StaticText38, &ID_STATICTEXT38, 38, area, wxPoint(1137, 360), &TextCtrl18, &ID_TEXTCTRL33, 33, "[m2]", 355, 7, 0},
+          {&StaticText68, &ID_STATICTEXT68, 68, retention, wxPoint(1137, 385), &TextCtrl36, &ID_TEXTCTRL51, 51, "[m3]", 380, 7, 1}}},
         {&StaticText39, &ID_STATICTEXT39, 39, "Vsakovací galerie", wxPoint(1137, 415),
-         {{&StaticText40, &ID_STATICTEXT40, 40, volume, wxPoint(1137, 440), &TextCtrl19, &ID_TEXTCTRL34, 34, "[m3]", 435, 8, 1, "Objem"}}},
+         {{&StaticText40, &ID_STATICTEXT40, 40, volume, wxPoint(1137, 440), &TextCtrl19, &ID_TEXTCTRL34, 34, "[m3]", 435, 8, 1}}},
         {&StaticText41, &ID_STATICTEXT41, 41, "Vsakovacé šachta", wxPoint(1137, 470),
-         {{&StaticText42, &ID_STATICTEXT42, 42, volume, wxPoint(1137, 495), &TextCtrl20, &ID_TEXTCTRL35, 35, "[m3]", 490, 9, 1, "Objem"}}},
+         {{&StaticText42, &ID_STATICTEXT42, 42, volume, wxPoint(1137, 495), &TextCtrl20, &ID_TEXTCTRL35, 35, "[m3]", 490, 9, 1}}},
         {&StaticText44, &ID_STATICTEXT44, 44, "Podzemní vsakovací drén", wxPoint(1137, 525),
-         {{&StaticText45, &ID_STATICTEXT45, 45, area, wxPoint(1137, 550), &TextCtrl22, &ID_TEXTCTRL37, 37, "[m2]", 545, 10, 0, "Plocha"}}},
+         {{&StaticText45, &ID_STATICTEXT45, 45, area, wxPoint(1137, 550), &TextCtrl22, &ID_TEXTCTRL37, 37, "[m2]", 545, 10, 0}}},
         {&StaticText46, &ID_STATICTEXT46, 46, "Akumulace srážkové vody", wxPoint(1388, 225),
-         {{&StaticText47, &ID_STATICTEXT47, 47, volume, wxPoint(1388, 250), &TextCtrl23, &ID_TEXTCTRL38, 38, "[m3]", 245, 11, 1, "Objem"}}},
+         {{&StaticText47, &ID_STATICTEXT47, 47, volume, wxPoint(1388, 250), &TextCtrl23, &ID_TEXTCTRL38, 38, "[m3]", 245, 11, 1}}},
         {&StaticText48, &ID_STATICTEXT48, 48, "Tůň / mokřad", wxPoint(1388, 280),
-         {{&StaticText49, &ID_STATICTEXT49, 49, area, wxPoint(1388, 305), &TextCtrl24, &ID_TEXTCTRL39, 39, "[m2]", 300, 12, 0, "Plocha"},
-          {&StaticText69, &ID_STATICTEXT69, 69, retention, wxPoint(1388, 330), &TextCtrl35, &ID_TEXTCTRL50, 50, "[m3]", 325, 12, 1, "Retenční objem"}}},
+         {{&StaticText49, &ID_STATICTEXT49, 49, area, wxPoint(1388, 305), &TextCtrl24, &ID_TEXTCTRL39, 39, "[m2]", 300, 12, 0},
+          {&StaticText69, &ID_STATICTEXT69, 69, retention, wxPoint(1388, 330), &TextCtrl35, &ID_TEXTCTRL50, 50, "[m3]", 325, 12, 1}}},
         {&StaticText50, &ID_STATICTEXT50, 50, "Bylinné záhony", wxPoint(1388, 360),
-         {{&StaticText51, &ID_STATICTEXT51, 51, area, wxPoint(1388, 385), &TextCtrl25, &ID_TEXTCTRL40, 40, "[m2]", 370, 13, 0, "Plocha"}}},
+         {{&StaticText51, &ID_STATICTEXT51, 51, area, wxPoint(1388, 385), &TextCtrl25, &ID_TEXTCTRL40, 40, "[m2]", 370, 13, 0}}},
         {&StaticText52, &ID_STATICTEXT52, 52, "Zelené fasády", wxPoint(1388, 415),
-         {{&StaticText53, &ID_STATICTEXT53, 53, area, wxPoint(1388, 440), &TextCtrl26, &ID_TEXTCTRL41, 41, "[m2]", 435, 14, 0, "Plocha"}}},
+         {{&StaticText53, &ID_STATICTEXT53, 53, area, wxPoint(1388, 440), &TextCtrl26, &ID_TEXTCTRL41, 41, "[m2]", 435, 14, 0}}},
         {&StaticText54, &ID_STATICTEXT54, 54, "Výsadba stromů a keřů", wxPoint(1388, 470),
-         {{&StaticText55, &ID_STATICTEXT55, 55, area, wxPoint(1388, 495), &TextCtrl27, &ID_TEXTCTRL42, 42, "[m2]", 490, 15, 0, "Plocha"}}},
+         {{&StaticText55, &ID_STATICTEXT55, 55, area, wxPoint(1388, 495), &TextCtrl27, &ID_TEXTCTRL42, 42, "[m2]", 490, 15, 0}}},
         {&StaticText56, &ID_STATICTEXT56, 56, "Vodní prvky", wxPoint(1388, 525),
-         {{&StaticText57, &ID_STATICTEXT57, 57, area, wxPoint(1388, 550), &TextCtrl28, &ID_TEXTCTRL43, 43, "[m2]", 545, 16, 0, "Plocha"}}},
+         {{&StaticText57, &ID_STATICTEXT57, 57, area, wxPoint(1388, 550), &TextCtrl28, &ID_TEXTCTRL43, 43, "[m2]", 545, 16, 0}}},
     };
     auto measure_label = [&](wxStaticText** member, const long* id, int number, const char* text, const wxPoint& pos) {
         *member = label(this, *id, numbered("ID_STATICTEXT", number), tr(text), pos);
@@ -514,7 +516,7 @@ void Dimenzovani::build_measures()
                                                        numbered("ID_TEXTCTRL", in.field_number));
             f->SetBackgroundColour(wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOW));
             f->Disable();
-            controls.fields.push_back({l, f, in.row, in.col, in.name});
+            controls.fields.push_back({l, f, in.row, in.col, notice_name(in.text)});
         }
         opatreni.push_back(controls);
     }
@@ -622,6 +624,8 @@ void Dimenzovani::build_bars()
     Menu1 = MenuBar1->GetMenu(0);
     SetMenuBar(MenuBar1);
     StatusBar1 = status_bar(this, ID_STATUSBAR1);
+    // The client area keeps its size beside the two bars.
+    SetClientSize(wxSize(1650, 900));
 }
 
 void Dimenzovani::bind_handlers()

@@ -297,6 +297,9 @@ public:
     // Empties the result and cost fields.
     void vymaz_vysledky();
 
+    // What a press of "Výpočet" reads, every field and cell once.
+    dimensioning::PressInputs vstupy_vypoctu();
+
     // ---- cost estimate ---------------------------------------------------
     // The cost estimate of the ticked measures into TextCtrl30, TextCtrl34, TextCtrl33.
     void investicni_naklady(arma::mat mat_HDV, arma::mat mat_ceny);
@@ -546,13 +549,12 @@ private:
 
     // Steps of the inputs and of "Výpočet".
     dimwin::AreaBlock plochy_uzemi();
-    void kontrola_rozpocti_plochu();
     double navrhovy_uhrn() const;
     void uloz_mistni_srazky();
     void obnov_mistni_srazky();
     void vypocet();
-    void nahrada_ploch();
-    void obarvi_KMZI(float KMZI, wxTextCtrl* pole);
+    dimwin::PressFields pole_vypoctu();
+    void prevezmi_vypocet(const dimensioning::PressResult& r);
 
     wxDECLARE_EVENT_TABLE();
 };

@@ -3,6 +3,7 @@
 #include "Dimenzovani.h"
 
 #include "dim_window.h"
+#include "tell.h"
 
 namespace {
 
@@ -106,7 +107,7 @@ const Help k_On_i_cena_Click = {
     "(případně 1 m3) realizace daného opatření HDV násobena daným počtem jednotek. V případě volby více opatření se "
     "pak jedná o součet cen za realizaci jednotlivých opatření."};
 
-void show(const Help& h) { dimwin::show_help(h.title, h.text); }
+void show(const Help& h) { tell::help(h.title, h.text); }
 
 } // namespace
 

@@ -2,7 +2,7 @@
 // partial areas with their categories, the area-replacement list, the rain-gauge station,
 // the rainfall-depth grid and the climate-change surcharge.
 #include "Dimenzovani.h"
-#include "Dimenz_notice.h"
+#include "tell.h"
 
 #include "dim_areas.h"
 #include "dim_formulas.h"
@@ -35,20 +35,11 @@ void Dimenzovani::rozpocti_plochu()
     const std::optional<float> kontrola = split_total_area(plochy_uzemi(), Nahr_Ploch, celkova_plocha);
     if (!kontrola)
         return;
-    dimenz_notice("Kontrola");
+    tell::notice("Kontrola");
     if (celkova_plocha > *kontrola)
-        dimenz_notice("Kontrola je mensi");
+        tell::notice("Kontrola je mensi");
     if (*kontrola > celkova_plocha)
-        dimenz_notice("Kontrola je vetsi");
-}
-
-void Dimenzovani::kontrola_rozpocti_plochu()
-{
-    // The shares written with "%.0f" may miss the total by a few square metres: partial
-    // area 5 takes the difference, so that the computation accepts what the split wrote.
-    // Areas typed before the preset type was chosen (it has not split yet) are the
-    // user's and stay as they are.
-    correct_split(plochy_uzemi(), celkova_plocha, Nahr_Ploch, true);
+        tell::notice("Kontrola je vetsi");
 }
 
 void Dimenzovani::Secti_plochu_kategorii(wxCommandEvent&) { sum_areas_into_total(plochy_uzemi()); }
@@ -111,7 +102,7 @@ void Dimenzovani::OnGrid2CellChange(wxGridEvent& event)
     if (grid_duration(col) < 0)
         return; // the unit markers hold no depth
     if (!usable_depth(c_atof(Grid2->GetCellValue(0, col)))) {
-        dimenz_notice("Musí být číselná hodntota");
+        tell::notice("Musí být číselná hodntota");
         Grid2->SetCellValue(0, col, wxASCII_STR("0"));
     }
 }
@@ -163,7 +154,7 @@ void Dimenzovani::On_KlimaZmena_Check(wxCommandEvent&)
     const int stanice = Choice3->GetSelection();
     if (stanice < 0) {
         // The box keeps the state the click gave it.
-        dimenz_notice("Zvolte nejbližší srážkoměrnou stanici.");
+        tell::notice("Zvolte nejbližší srážkoměrnou stanici.");
         return;
     }
     if (CheckBox1->IsChecked()) {
@@ -208,7 +199,7 @@ void Dimenzovani::On_Klimazmena_TextEnter(wxCommandEvent&)
     if (surcharge_rule(klim, true) == SurchargeRule::Apply) {
         nasob_klimazmena(surcharge_factor(klim));
     } else {
-        dimenz_notice("Zadaná hodnota je mimo povolený rozsah");
+        tell::notice("Zadaná hodnota je mimo povolený rozsah");
         TextCtrl32->SetValue(wxASCII_STR("15")); // runs this handler once more, with 15 per cent
     }
 }

@@ -1,23 +1,19 @@
-// The planned-measures panel, the computation ("Výpočet"), the area replacement and the
-// cost estimate of the grid-based dimensioning window.
+// The planned-measures panel, the computation ("Výpočet") and the cost estimate of the
+// grid-based dimensioning window.
 //
-// One press reads every input again, checks all of it (the rainfall-depth grid included)
-// before it writes a result, and then shows Q, q, V and the coloured KMZI without and
-// with the planned measures and the cost estimate of the ticked measures. The formulas
-// live in dimensioning_core; this file gathers the inputs, shows the messages and writes
-// the fields.
+// One press reads every input once and hands it to dimensioning_core's press, which checks
+// all of it (the rainfall-depth grid included) before the first result and gives Q, q, V
+// and the coloured KMZI without and with the planned measures and the cost estimate of the
+// ticked measures; this file shows what it gives, stage by stage.
 #include "Dimenzovani.h"
-#include "Dimenz_notice.h"
+#include "tell.h"
 
-#include "dim_areas.h"
 #include "dim_costs.h"
 #include "dim_formulas.h"
-#include "dim_replacement.h"
-#include "numfmt.h"
+#include "dim_press.h"
+#include "dim_rainfall.h"
 #include "numparse.h"
 #include "text.h"
-
-#include <algorithm>
 
 using namespace dimensioning;
 using namespace dimwin;
@@ -33,7 +29,7 @@ void Dimenzovani::OnCheckListBox1Toggled(wxCommandEvent&)
 void Dimenzovani::zapni_tlacitko(int k)
 {
     if (k < 1 || k > static_cast<int>(opatreni.size())) {
-        dimenz_notice("Něco se stalo... V zapínači");
+        tell::notice("Něco se stalo... V zapínači");
         return;
     }
     switch_measure(opatreni[k - 1], true);
@@ -42,13 +38,13 @@ void Dimenzovani::zapni_tlacitko(int k)
 void Dimenzovani::vypni_tlacitko(int k)
 {
     if (k < 1 || k > static_cast<int>(opatreni.size())) {
-        dimenz_notice("Něco se stalo... Ve vypínači");
+        tell::notice("Něco se stalo... Ve vypínači");
         return;
     }
     switch_measure(opatreni[k - 1], false);
 }
 
-void Dimenzovani::napln_mat_HDV() { read_measure_fields(mat_HDV, opatreni); }
+void Dimenzovani::napln_mat_HDV() { fill_measure_table(mat_HDV, read_measures(opatreni, CheckListBox1)); }
 
 // ---- formulas -----------------------------------------------------------------
 
@@ -60,15 +56,10 @@ float Dimenzovani::Vypocet_KMZI(arma::mat mat_Ared) { return kmzi(mat_Ared, c_at
 
 float Dimenzovani::Odecti_objem_HDV(float objem)
 {
-    return subtract_retention(objem, mat_HDV, planned_volume_rows(opatreni, kSubtractedRows));
+    return subtract_retention(objem, mat_HDV, planned_volume_rows(read_measures(opatreni, CheckListBox1), kSubtractedRows));
 }
 
-void Dimenzovani::vymaz_vysledky()
-{
-    for (wxTextCtrl* f : {TextCtrl10, TextCtrl11, TextCtrl12, TextCtrl13, TextCtrl14, TextCtrl21, TextCtrl29, TextCtrl31,
-                          TextCtrl30, TextCtrl34, TextCtrl33})
-        f->SetValue(wxString());
-}
+void Dimenzovani::vymaz_vysledky() { clear_results(pole_vypoctu()); }
 
 // ---- cost estimate ------------------------------------------------------------
 
@@ -86,88 +77,51 @@ wxString Dimenzovani::oddelovac_tisicu(float cena) { return utf8(thousands_separ
 
 // ---- the press ----------------------------------------------------------------
 
-void Dimenzovani::OnButtonVypocetClick(wxCommandEvent&) { run_guarded([this] { vypocet(); }); }
+void Dimenzovani::OnButtonVypocetClick(wxCommandEvent&)
+{
+    tell::guarded([this] { vypocet(); }, utf8("Výpočet se nepodařilo dokončit."));
+}
 
 void Dimenzovani::vypocet()
 {
-    celkova_plocha = static_cast<float>(c_atof(TextCtrl1->GetValue()));
-    vymaz_vysledky();
-    // A press that stops at a check must not show the colours of an earlier press.
-    TextCtrl12->SetBackgroundColour(wxNullColour);
-    TextCtrl29->SetBackgroundColour(wxNullColour);
-    kontrola_rozpocti_plochu();
-    Nacti_data_Ared();
-    napln_mat_HDV();
-
-    float kontrola = 0;
-    for (arma::uword r = 0; r < mat_Ared.n_rows; ++r)
-        kontrola = add_single(kontrola, mat_Ared.at(r, ARED_AREA));
-    const int stanice = Choice3->GetSelection();
-
-    // Every input is checked before the first result is written.
-    if (!check_numbers(c_atof(TextCtrl1->GetValue()), mat_Ared, mat_HDV, opatreni, CheckListBox1))
-        return;
-    if (!areas_complete(kontrola_zadani_sklonu()) || !station_chosen(stanice) || !areas_add_up(kontrola, celkova_plocha))
-        return;
-    // The permeability list stays hidden and without a selection, so this never stops a press.
-    if (Choice2->GetSelection() == 0 && !(c_atof(TextCtrl15->GetValue()) > 0)) {
-        dimenz_notice("Vyplňte místně příslušný koeficient vsaku kv (m.s-1)");
-        return;
-    }
-    if (Nacti_srazkova_data() != 0) {
-        dimenz_notice("Vyplntě místně platná srážková data do tabulky 'Návrhové úhrny srážek'.");
-        return;
-    }
-
-    // Without measures.
-    const double t = c_atof(TextCtrl1->GetValue());
-    const float max_odtok = Vypocet_max_odtoku(mat_Ared);
-    TextCtrl10->SetValue(fmt_fixed(max_odtok, 3));
-    const float specific_q = specific_outflow(max_odtok, t);
-    TextCtrl21->SetValue(fmt_fixed(specific_q, 1));
-    const float KMZI = Vypocet_KMZI(mat_Ared);
-    obarvi_KMZI(KMZI, TextCtrl12);
-    TextCtrl12->SetValue(fmt_fixed(KMZI, 3));
-
-    // The measures placed; the KMZI with measures and the cost estimate.
-    nahrada_ploch();
-    const float KMZI_HDV = Vypocet_KMZI(mat_Ared_HDV);
-    obarvi_KMZI(KMZI_HDV, TextCtrl29);
-    TextCtrl29->SetValue(fmt_fixed(KMZI_HDV, 3));
-    investicni_naklady(mat_HDV, mat_ceny);
-
-    const float objem = Vypocet_obemu_srazkove_vody(mat_Ared);
-    TextCtrl11->SetValue(fmt_fixed(objem, 3));
-
-    // With measures: the retention volumes of the planned storage measures come off.
-    const float objem_HDV = Odecti_objem_HDV(Vypocet_obemu_srazkove_vody(mat_Ared_HDV));
-    const float max_odtok_HDV = Vypocet_max_odtoku(mat_Ared_HDV);
-    const float specific_q_HDV = specific_outflow(max_odtok_HDV, c_atof(TextCtrl1->GetValue()));
-    if (objem_HDV > 0) {
-        TextCtrl13->SetValue(fmt_fixed(max_odtok_HDV, 3));
-        TextCtrl31->SetValue(fmt_fixed(specific_q_HDV, 1));
-    } else {
-        TextCtrl13->SetValue(fmt_int(0));
-        TextCtrl31->SetValue(fmt_int(0));
-    }
-    TextCtrl14->SetValue(fmt_fixed(objem_HDV, 3));
+    const PressResult vysledek = press(vstupy_vypoctu());
+    prevezmi_vypocet(vysledek);
+    show_press(vysledek, pole_vypoctu());
 }
 
-void Dimenzovani::nahrada_ploch()
+PressInputs Dimenzovani::vstupy_vypoctu()
 {
-    ReplacementInput in = replacement_input(mat_Ared, mat_HDV, CheckListBox1, Nahrady, CheckListBox2, dostupna_plocha_strechy);
-    in.rows_for_every_roof = true;
-    in.remainder_counts_as_placed = true;
-    const Replacement out = replace_with_notices(in);
-    mat_Ared_HDV = out.table;
-    submat_HDV = out.needs.rows;
-    submat_Nahrady = out.surfaces.rows;
+    PressInputs in = read_press_inputs(PressWindow::Grid, plochy_uzemi(), Nahr_Ploch, Choice3, opatreni,
+                                       CheckListBox1, Nahrady, CheckListBox2);
+    for (int d = 0; d < kDurations; ++d)
+        in.depth_grid.push_back(to_utf8(Grid2->GetCellValue(0, grid_column(d))));
+    in.depth = in.depth_grid[kDuration15Min];
+    in.permeability = Choice2->GetSelection();
+    in.infiltration = to_utf8(TextCtrl15->GetValue());
+    return in;
 }
 
-void Dimenzovani::obarvi_KMZI(float KMZI, wxTextCtrl* pole)
+PressFields Dimenzovani::pole_vypoctu()
 {
-    // The colour is the level; own description ("Vlastní") has none and shows white.
-    const int column = is_table_column(Choice1->GetSelection(), LimKMZI) ? Nahr_Ploch : -1;
-    const Rgb c = kmzi_level_colour(kmzi_level(KMZI, LimKMZI, column));
-    pole->SetBackgroundColour(wxColour(c.r, c.g, c.b));
+    return {{TextCtrl10, TextCtrl21, TextCtrl11, TextCtrl12, nullptr, kPanelWithoutColour},
+            {TextCtrl13, TextCtrl31, TextCtrl14, TextCtrl29, nullptr, kPanelWithColour},
+            TextCtrl30,
+            TextCtrl34,
+            TextCtrl33,
+            Plocha_5};
+}
+
+void Dimenzovani::prevezmi_vypocet(const PressResult& r)
+{
+    celkova_plocha = r.total;
+    mat_Ared = r.partial_areas;
+    dostupna_plocha_strechy = r.roof_area;
+    mat_HDV = r.measures;
+    for (int d = 0; d < kDurations && d < static_cast<int>(r.depths.size()); ++d)
+        mat_obem_srazky.at(1, d) = r.depths[d];
+    if (r.notice)
+        return;
+    mat_Ared_HDV = r.with_measures;
+    submat_HDV = r.measure_rows;
+    submat_Nahrady = r.surfaces;
 }

@@ -1,5 +1,9 @@
 #include "dim_areas.h"
 
+#include "dim_formulas.h"
+#include "numfmt.h"
+#include "numparse.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -123,6 +127,37 @@ RoundingCorrection correct_rounding(const std::vector<double>& areas, float tota
     out.area = area_after(hi);
     out.reached = static_cast<double>(sum_with(areas, absorbing, out.area)) == static_cast<double>(total);
     return out;
+}
+
+std::optional<std::string> split_correction(const std::vector<std::string>& preset_area_texts, bool total_typed,
+                                            float total, int type_column, bool only_split_shares,
+                                            const arma::mat& split_key)
+{
+    if (!total_typed || !usable_quantity(total) || preset_area_texts.size() != static_cast<size_t>(kPresetAreas))
+        return std::nullopt; // a total that cannot enter the computation changes no area
+    if (only_split_shares) {
+        const std::vector<double> shares = split_total(total, type_column, split_key);
+        for (int k = 0; k < kPresetAreas; ++k)
+            if (k >= static_cast<int>(shares.size()) || preset_area_texts[k] != format_fixed(shares[k], 0))
+                return std::nullopt;
+    }
+    std::vector<double> areas;
+    for (const std::string& t : preset_area_texts)
+        areas.push_back(c_atof(t));
+    const RoundingCorrection c = correct_rounding(areas, total, 4);
+    if (c.steps == 0)
+        return std::nullopt;
+    return format_fixed(c.area, 0);
+}
+
+HandOver hand_over(int type_answer, int slope_answer)
+{
+    HandOver h;
+    if (type_answer >= 0 && type_answer < kPresetAreaTypes)
+        h.type = type_answer;
+    if (slope_answer >= 0 && slope_answer < kSlopeAnswers)
+        h.slope = slope_answer + 1;
+    return h;
 }
 
 } // namespace dimensioning

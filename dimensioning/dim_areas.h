@@ -7,6 +7,8 @@
 #include "dim_tables.h"
 
 #include <armadillo>
+#include <optional>
+#include <string>
 #include <vector>
 
 namespace dimensioning {
@@ -61,5 +63,25 @@ struct RoundingCorrection {
     bool reached = false; // the single-precision sum equals the total afterwards
 };
 RoundingCorrection correct_rounding(const std::vector<double>& areas, float total, int absorbing = 4);
+
+// The rounding correction as a press makes it before it reads the partial areas, from the
+// texts of partial areas 1..7: only while the total is typed (its field open, a preset type
+// applied) and can enter the computation, and with only_split_shares only while the seven
+// texts are still what the split of this total wrote. Returns the text ("%.0f") partial
+// area 5 shows afterwards, nothing when it stays as it is.
+std::optional<std::string> split_correction(const std::vector<std::string>& preset_area_texts, bool total_typed,
+                                            float total, int type_column, bool only_split_shares,
+                                            const arma::mat& split_key);
+
+// What the measure selection's answers preset in a new dimensioning window: its type answer
+// t (0..4) the development-area type t with the preset surface categories of partial areas
+// 1..7, its slope answer s (0 "< 5 %", 1 "> 5 %") the slope category s + 1 of partial areas
+// 1..7. An unanswered question (-1), or an answer out of range, presets nothing.
+constexpr int kSlopeAnswers = 2;
+struct HandOver {
+    std::optional<int> type;
+    std::optional<int> slope;
+};
+HandOver hand_over(int type_answer, int slope_answer);
 
 } // namespace dimensioning

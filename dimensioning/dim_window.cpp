@@ -1,6 +1,7 @@
 #include "dim_window.h"
 
-#include "Dimenz_notice.h"
+#include "fit_text.h"
+#include "tell.h"
 #include "numfmt.h"
 #include "numparse.h"
 #include "text.h"
@@ -11,7 +12,6 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
-#include <wx/msgdlg.h>
 
 using namespace dimensioning;
 
@@ -37,8 +37,7 @@ wxStaticText* label(wxWindow* parent, long id, const char* name, const wxString&
 
 void refit(wxStaticText* t)
 {
-    const wxSize extent = t->GetTextExtent(t->GetLabel());
-    t->SetSize(wxSize(std::max(extent.x + 4, t->GetSize().x), std::max(extent.y, t->GetSize().y)));
+    fit_label(t);
 }
 
 wxStaticText* bold_label(wxWindow* parent, long id, const wxString& name, const char* text, const wxPoint& pos,
@@ -83,8 +82,6 @@ wxChoice* choice(wxWindow* parent, long id, const wxString& name, const wxPoint&
         c->Append(tr(items[i]));
     return c;
 }
-
-void show_help(const char* title, const char* text) { wxMessageBox(tr(text), tr(title), wxOK | wxCENTRE); }
 
 wxMenuBar* help_menu_bar(long about_id, wxMenuItem** about, long parts_id, wxMenu** parts, const long* const panel_ids[5],
                          wxMenuItem** const panel_items[5])
@@ -208,17 +205,12 @@ void clear_area_block(const AreaBlock& b, bool set_own_type)
 
 void correct_split(const AreaBlock& b, float total_area, int type_column, bool only_split_shares)
 {
-    if (!b.total->IsThisEnabled() || !usable_quantity(total_area))
-        return; // a total that cannot enter the computation changes no area
-    if (only_split_shares) {
-        const std::vector<double> shares = split_total(total_area, type_column, b.split_key);
-        for (int k = 0; k < kPresetAreas; ++k)
-            if (k >= static_cast<int>(shares.size()) || b.areas[k]->GetValue() != whole(shares[k]))
-                return;
-    }
-    const RoundingCorrection c = correct_rounding(parsed(b.areas, kPresetAreas), total_area, 4);
-    if (c.steps > 0)
-        b.areas[4]->SetValue(whole(c.area));
+    std::vector<std::string> texts;
+    for (int k = 0; k < kPresetAreas; ++k)
+        texts.push_back(to_utf8(b.areas[k]->GetValue()));
+    if (const std::optional<std::string> area5 =
+            split_correction(texts, b.total->IsThisEnabled(), total_area, type_column, only_split_shares, b.split_key))
+        b.areas[4]->SetValue(utf8(*area5));
 }
 
 std::vector<PartialArea> read_partial_areas(const AreaFields& areas, const AreaChoices& categories,
@@ -252,6 +244,14 @@ void rebuild_offers(const arma::mat& partial_areas, const AreaChoices& categorie
 
 // ---- planned measures ---------------------------------------------------------
 
+std::string notice_name(const char* label)
+{
+    std::string name(label);
+    if (!name.empty() && name.back() == ':')
+        name.pop_back();
+    return name;
+}
+
 void reapply_measure_ticks(const wxCheckListBox* list, const arma::vec& numbers, const std::function<void(int)>& on,
                            const std::function<void(int)>& off)
 {
@@ -274,24 +274,6 @@ void switch_measure(const MeasureControls& m, bool on)
     }
 }
 
-void read_measure_fields(arma::mat& measures, const std::vector<MeasureControls>& controls)
-{
-    measures.col(HDV_AREA).zeros();
-    measures.col(HDV_VOLUME).zeros();
-    for (const MeasureControls& m : controls)
-        for (const MeasureField& f : m.fields)
-            if (static_cast<arma::uword>(f.row) < measures.n_rows && static_cast<arma::uword>(f.col) < measures.n_cols)
-                measures.at(f.row, f.col) = c_atof(f.field->GetValue());
-}
-
-std::vector<std::string> utf8_texts(const wxString* texts, int count)
-{
-    std::vector<std::string> out;
-    for (int i = 0; i < count; ++i)
-        out.push_back(to_utf8(texts[i]));
-    return out;
-}
-
 std::vector<int> ticked_items(const wxCheckListBox* list)
 {
     std::vector<int> ticked;
@@ -301,127 +283,102 @@ std::vector<int> ticked_items(const wxCheckListBox* list)
     return ticked;
 }
 
-std::vector<std::string> ticked_texts(const wxCheckListBox* list)
+std::vector<MeasureInput> read_measures(const std::vector<MeasureControls>& controls, const wxCheckListBox* planned)
 {
-    std::vector<std::string> out;
-    for (int i : ticked_items(list))
-        out.push_back(to_utf8(list->GetString(static_cast<unsigned>(i))));
-    return out;
-}
-
-std::vector<int> planned_volume_rows(const std::vector<MeasureControls>& controls, const std::vector<int>& rows)
-{
-    std::vector<int> out;
-    for (int r : rows) {
-        for (const MeasureControls& m : controls) {
-            const auto f = std::find_if(m.fields.begin(), m.fields.end(),
-                                        [r](const MeasureField& x) { return x.row == r && x.col == HDV_VOLUME; });
-            if (f != m.fields.end()) {
-                if (f->field->IsThisEnabled())
-                    out.push_back(r);
-                break;
-            }
-        }
-    }
-    return out;
-}
-
-bool check_numbers(double total, const arma::mat& partial_areas, const arma::mat& measures,
-                   const std::vector<MeasureControls>& controls, const wxCheckListBox* planned)
-{
-    if (!usable_quantity(total)) {
-        dimenz_notice("Problém v zadání!\n\n Plocha řešeného území není platné nezáporné číslo.");
-        return false;
-    }
-    for (arma::uword k = 0; k < partial_areas.n_rows && partial_areas.n_cols > ARED_AREA; ++k) {
-        if (!usable_quantity(partial_areas.at(k, ARED_AREA))) {
-            dimenz_notice(utf8("Problém v zadání!\n\n Plocha v řádku ") + fmt_int(static_cast<int>(k) + 1) +
-                          utf8(" není platné nezáporné číslo."));
-            return false;
-        }
-    }
+    std::vector<MeasureInput> out;
     for (size_t k = 0; k < controls.size(); ++k) {
-        const bool ticked = k < planned->GetCount() && planned->IsChecked(static_cast<unsigned>(k));
-        for (const MeasureField& f : controls[k].fields) {
-            if (!ticked && !f.field->IsThisEnabled())
-                continue; // a measure that is not planned takes no part in the computation
-            const bool inside =
-                static_cast<arma::uword>(f.row) < measures.n_rows && static_cast<arma::uword>(f.col) < measures.n_cols;
-            if (inside && !usable_quantity(measures.at(f.row, f.col))) {
-                dimenz_notice(utf8("Problém v zadání!\n\n Hodnota \"") + utf8(f.name) + utf8("\" prvku \"") +
-                              utf8(controls[k].name) + utf8("\" není platné nezáporné číslo."));
-                return false;
-            }
-        }
+        MeasureInput m;
+        m.name = controls[k].name;
+        m.planned = k < planned->GetCount() && planned->IsChecked(static_cast<unsigned>(k));
+        for (const MeasureField& f : controls[k].fields)
+            m.fields.push_back({f.name, f.row, f.col, to_utf8(f.field->GetValue())});
+        out.push_back(m);
     }
-    return true;
+    return out;
 }
 
 // ---- the press ----------------------------------------------------------------
 
-bool areas_complete(int incomplete)
+PressInputs read_press_inputs(PressWindow window, const AreaBlock& b, int type_column, const wxChoice* station,
+                              const std::vector<MeasureControls>& measures, const wxCheckListBox* planned,
+                              const wxString* offered, const wxCheckListBox* offers)
 {
-    if (incomplete == 0)
-        return true;
-    dimenz_notice("Nekompletní zadání!\n\n V některém řádku zadání není zvolena \"Kategorie\" plochy nebo její "
-                  "\"Sklon\".");
-    return false;
-}
-
-bool station_chosen(int station)
-{
-    if (station >= 0)
-        return true;
-    dimenz_notice("Nekompletní zadání!\n\n Vyberte nejbližší srážkoměrnou stanici.");
-    return false;
-}
-
-bool areas_add_up(float sum_of_areas, float total_area)
-{
-    if (sum_of_areas == 0) {
-        dimenz_notice("Nekompletní zadání!\n\n Není zadána žádná plocha území.");
-        return false;
-    }
-    if (sum_of_areas != total_area) {
-        dimenz_notice("Problém v zadání!\n\n Celková plocha území se liší od součtu dílčích ploch.");
-        return false;
-    }
-    return true;
-}
-
-ReplacementInput replacement_input(const arma::mat& partial_areas, const arma::mat& measures,
-                                   const wxCheckListBox* planned, const wxString* offered,
-                                   const wxCheckListBox* offers, float roof_area)
-{
-    ReplacementInput in;
-    in.partial_areas = partial_areas;
-    in.measures = measures;
-    in.ticked_measures = ticked_items(planned);
-    in.offered = utf8_texts(offered, kPartialAreas);
-    in.ticked_surfaces = ticked_texts(offers);
-    in.roof_area = roof_area;
+    PressInputs in;
+    in.window = window;
+    in.type = b.type->GetSelection();
+    in.type_column = type_column;
+    in.total = to_utf8(b.total->GetValue());
+    in.total_typed = b.total->IsThisEnabled();
+    for (int k = 0; k < kPartialAreas; ++k)
+        in.areas[k] = {to_utf8(b.areas[k]->GetValue()), b.categories[k]->GetSelection(), b.slopes[k]->GetSelection()};
+    in.station = station->GetSelection();
+    in.measures = read_measures(measures, planned);
+    for (int k = 0; k < kPartialAreas; ++k)
+        in.offered.push_back(to_utf8(offered[k]));
+    for (int i : ticked_items(offers))
+        in.replaced.push_back(to_utf8(offers->GetString(static_cast<unsigned>(i))));
     return in;
 }
 
-Replacement replace_with_notices(const ReplacementInput& in)
+wxColour colour(const Rgb& c) { return wxColour(c.r, c.g, c.b); }
+
+void clear_results(const PressFields& f)
 {
-    Replacement out = replace_areas(in);
-    if (out.placed.result == Placement::NotEnoughArea)
-        dimenz_notice("Pro realizaci HDV není dostatečná plocha.");
-    if (!out.roofs_placed)
-        dimenz_notice("Pro zealizaci HDV není dostatek střešních ploch.");
-    return out;
+    for (const ResultFields* p : {&f.without, &f.with})
+        for (wxTextCtrl* t : {p->q, p->specific_q, p->volume, p->kmzi})
+            t->SetValue(wxString());
+    for (wxTextCtrl* t : {f.cost_min, f.cost_max, f.cost_avg})
+        t->SetValue(wxString());
 }
 
-void run_guarded(const std::function<void()>& computation)
+namespace {
+
+// A KMZI and its level: the backgrounds first, then the level word, then the value.
+void show_kmzi(const ResultFields& p, const KmziShown& k)
 {
-    try {
-        computation();
-    } catch (const std::exception&) {
-        dimenz_notice("Výpočet se nepodařilo dokončit.");
-    } catch (...) {
-        dimenz_notice("Výpočet se nepodařilo dokončit.");
+    p.kmzi->SetBackgroundColour(colour(k.field));
+    if (p.level) {
+        p.level->SetBackgroundColour(colour(k.level_field));
+        p.level->SetValue(utf8(k.word));
     }
+    p.kmzi->SetValue(utf8(k.text));
+}
+
+} // namespace
+
+bool show_press(const PressResult& r, const PressFields& f)
+{
+    clear_results(f);
+    for (const ResultFields* p : {&f.without, &f.with}) {
+        p->kmzi->SetBackgroundColour(wxNullColour);
+        if (p->level) {
+            p->level->SetBackgroundColour(colour(p->panel));
+            p->level->SetValue(wxString());
+        }
+    }
+    if (r.corrected_area5)
+        f.area5->SetValue(utf8(*r.corrected_area5));
+    if (r.notice) {
+        tell::notice(utf8(*r.notice));
+        return false;
+    }
+
+    f.without.q->SetValue(utf8(r.without.q));
+    f.without.specific_q->SetValue(utf8(r.without.specific_q));
+    show_kmzi(f.without, r.without.kmzi);
+
+    for (const std::string& n : r.placement_notices)
+        tell::notice(utf8(n));
+
+    show_kmzi(f.with, r.with.kmzi);
+    f.cost_min->SetValue(utf8(r.cost_min));
+    f.cost_max->SetValue(utf8(r.cost_max));
+    f.cost_avg->SetValue(utf8(r.cost_avg));
+    f.without.volume->SetValue(utf8(r.without.volume));
+    f.with.q->SetValue(utf8(r.with.q));
+    f.with.specific_q->SetValue(utf8(r.with.specific_q));
+    f.with.volume->SetValue(utf8(r.with.volume));
+    return true;
 }
 
 } // namespace dimwin

@@ -1,12 +1,12 @@
 // What the two dimensioning windows build and do alike: their controls of the same
 // kind (labels, fields, buttons, choices), the reading of the partial-area rows, the
-// area-replacement list, the planned-measures panel, the checks of typed numbers, the
-// help boxes and the guard around "Výpočet". The windows keep their own members and
-// call these with them; the formulas are dimensioning_core's.
+// area-replacement list, the planned-measures panel, and "Výpočet": reading what a press
+// takes and showing what it gives. The windows keep their own members and call these with
+// them; the press itself and every formula are dimensioning_core's.
 #pragma once
 
 #include "dim_areas.h"
-#include "dim_replacement.h"
+#include "dim_press.h"
 #include "status_bar.h"
 
 #include <armadillo>
@@ -51,9 +51,6 @@ wxButton* info_button(wxWindow* parent, long id, const char* name, const wxPoint
 // A choice filled with the translated items.
 wxChoice* choice(wxWindow* parent, long id, const wxString& name, const wxPoint& pos, const wxSize& size,
                  const char* const* items, int count, long style = 0);
-
-// A help box: the text and its title through the translation lookup, OK, centred, no parent.
-void show_help(const char* title, const char* text);
 
 // The help menu "Nápověda": "O modulu" and the submenu "Dílčí části okna" with
 // "Panel 1" .. "Panel 5"; the members are set to the entries made.
@@ -122,19 +119,21 @@ void rebuild_offers(const arma::mat& partial_areas, const AreaChoices& categorie
 // ---- planned measures ---------------------------------------------------------
 
 // One field of a measure: its label, the cell of the measure table it feeds, and the name
-// a message gives it.
+// a notice gives it.
 struct MeasureField {
     wxStaticText* label;
     wxTextCtrl* field;
     int row, col;
-    const char* name;
+    std::string name;
 };
-// The controls of one measure, its title and its name in messages.
+// The controls of one measure, its title and its name in notices.
 struct MeasureControls {
     wxStaticText* title;
-    const char* name;
+    std::string name;
     std::vector<MeasureField> fields;
 };
+// How a notice names a field: its label without the colon.
+std::string notice_name(const char* label);
 
 // Every item of the planned-measures list in order: on(k) for the measure number k
 // (numbers(i), truncated) of a ticked item i, off(k) for the others.
@@ -142,46 +141,54 @@ void reapply_measure_ticks(const wxCheckListBox* list, const arma::vec& numbers,
                            const std::function<void(int)>& off);
 // Enables or disables a measure's title, labels and fields.
 void switch_measure(const MeasureControls& m, bool on);
-// The measure fields parsed into their cells of the measure table; the area and volume
-// columns are cleared first.
-void read_measure_fields(arma::mat& measures, const std::vector<MeasureControls>& controls);
-// The texts as UTF-8.
-std::vector<std::string> utf8_texts(const wxString* texts, int count);
 // The ticked items of a check list, in list order.
 std::vector<int> ticked_items(const wxCheckListBox* list);
-// The texts of the ticked items of a check list, in list order (UTF-8).
-std::vector<std::string> ticked_texts(const wxCheckListBox* list);
-// The rows among `rows` whose volume field (the field feeding column HDV_VOLUME of that
-// row) is enabled, that is whose measure is planned.
-std::vector<int> planned_volume_rows(const std::vector<MeasureControls>& controls, const std::vector<int>& rows);
-
-// Whether every number the computation takes can enter it: the total area, the areas of
-// the partial-area table and the fields of the planned measures (ticked in `planned`, or
-// with an enabled field) must be finite and not negative. The first one that is not is
-// named in a notice and the result is false.
-bool check_numbers(double total, const arma::mat& partial_areas, const arma::mat& measures,
-                   const std::vector<MeasureControls>& controls, const wxCheckListBox* planned);
+// The measures as the panel shows them: item k of `planned` ticks measure k.
+std::vector<dimensioning::MeasureInput> read_measures(const std::vector<MeasureControls>& controls,
+                                                      const wxCheckListBox* planned);
 
 // ---- the press ----------------------------------------------------------------
 
-// The input checks both windows make, each with its notice when it fails: every partial
-// area with an area has its categories (`incomplete` of them do not), a station is
-// chosen, and the partial areas add up to a total that is not 0.
-bool areas_complete(int incomplete);
-bool station_chosen(int station);
-bool areas_add_up(float sum_of_areas, float total_area);
+// What a press reads of what the two windows have alike: the type (its column last applied
+// in type_column), the total and the partial areas, the station, the planned measures and
+// the area-replacement list with the texts under which the partial areas are offered. The
+// window adds its rainfall.
+dimensioning::PressInputs read_press_inputs(dimensioning::PressWindow window, const AreaBlock& b, int type_column,
+                                            const wxChoice* station, const std::vector<MeasureControls>& measures,
+                                            const wxCheckListBox* planned, const wxString* offered,
+                                            const wxCheckListBox* offers);
 
-// The replacement's input from the window's tables and lists: the ticked measures of
-// `planned`, the texts under which the partial areas are offered and the ticked items of
-// `offers`.
-dimensioning::ReplacementInput replacement_input(const arma::mat& partial_areas, const arma::mat& measures,
-                                                 const wxCheckListBox* planned, const wxString* offered,
-                                                 const wxCheckListBox* offers, float roof_area);
-// The replacement, with its notices when the measures or the green roofs find no room.
-dimensioning::Replacement replace_with_notices(const dimensioning::ReplacementInput& in);
+// The fields of a result panel: Q, q, V, the KMZI and its level field (none in the
+// grid-based window, which shows the level by colour alone), and the panel's colour.
+struct ResultFields {
+    wxTextCtrl* q;
+    wxTextCtrl* specific_q;
+    wxTextCtrl* volume;
+    wxTextCtrl* kmzi;
+    wxTextCtrl* level;
+    dimensioning::Rgb panel;
+};
+// Every field a press writes: the two result panels, the three costs and partial area 5,
+// which the rounding correction of a split writes.
+struct PressFields {
+    ResultFields without, with;
+    wxTextCtrl* cost_min;
+    wxTextCtrl* cost_max;
+    wxTextCtrl* cost_avg;
+    wxTextCtrl* area5;
+};
 
-// Runs one computation; an exception from it ends the computation with a notice instead
-// of ending the program.
-void run_guarded(const std::function<void()>& computation);
+wxColour colour(const dimensioning::Rgb& c);
+
+// Empties the result and cost fields; their colours stay.
+void clear_results(const PressFields& f);
+
+// Shows a press stage by stage, as it goes: the results emptied, the KMZI fields on their
+// default colour and the level fields empty on their panel's colour (a press that stops
+// shows no level of an earlier one); partial area 5 corrected; then the notice of a failed
+// check, or the results without measures, the notices of the placement (each a box the user
+// closes while those results stand), the KMZI with measures, the costs, V without measures
+// and Q, q and V with measures. Returns whether the press got past its checks.
+bool show_press(const dimensioning::PressResult& r, const PressFields& f);
 
 } // namespace dimwin

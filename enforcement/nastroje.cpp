@@ -81,16 +81,8 @@ arma::mat relevance_nastroju()
     return m;
 }
 
-Scores hodnoceni_nastroju(const arma::mat& ParamMat, const std::vector<int>& odpovedi)
+const ScoringRule& pravidlo_nastroju()
 {
-    return score_items(ParamMat, POCET_NASTROJU, ofsety_otazek_nastroju(), odpovedi,
-                       ScoringRule{NEJVYSSI_RELEVANCE, false});
-}
-
-PoradiNastroju serad_nastroje(const arma::mat& ParamMat, const std::vector<int>& odpovedi)
-{
-    PoradiNastroju p;
-    p.hodnoceni = hodnoceni_nastroju(ParamMat, odpovedi);
-    p.poradi = rank_descending(p.hodnoceni.SumVec);
-    return p;
+    static const ScoringRule pravidlo{POCET_NASTROJU, ofsety_otazek_nastroju(), NEJVYSSI_RELEVANCE, false};
+    return pravidlo;
 }

@@ -1,6 +1,6 @@
 // The enforcement instruments of the enforcement tools: their list, the four
 // questions with their answer options, the relevance table that rates every
-// instrument against every answer option, and the scoring and ranking.
+// instrument against every answer option, and how they are scored.
 #pragma once
 
 #include "ranking.h"
@@ -37,16 +37,8 @@ const std::vector<int>& ofsety_otazek_nastroju();
 // The built-in relevance table, 18 x 17, values 0, 1 and 2.
 arma::mat relevance_nastroju();
 
-// The scores of the instruments for the given selections (one per question, -1 =
-// unanswered), in catalogue order: 2 points per answered question; no value
-// excludes an instrument.
-Scores hodnoceni_nastroju(const arma::mat& ParamMat, const std::vector<int>& odpovedi);
-
-// A scoring followed by the ranking: the scores in ranked order (a score that moved
-// up is kept with single precision, which decides some ties among scores of three
-// answered questions) and, for each rank, the catalogue index of the instrument.
-struct PoradiNastroju {
-    Scores hodnoceni;           // SumVec in ranked order
-    std::vector<int> poradi;    // catalogue index (0-based) at each rank
-};
-PoradiNastroju serad_nastroje(const arma::mat& ParamMat, const std::vector<int>& odpovedi);
+// How rank_items scores the instruments: the 18 instruments, the four questions'
+// offsets, 2 points per answered question; no value excludes an instrument. With
+// three answered questions the single-precision ranking decides some ties among the
+// scores of 500/6 (see rank_items).
+const ScoringRule& pravidlo_nastroju();

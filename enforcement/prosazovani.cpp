@@ -1,14 +1,15 @@
 #include "prosazovani.h"
 
 #include "documents.h"
+#include "fit_text.h"
 #include "kept_dialogs.h"
 #include "nastroje.h"
 #include "pictures.h"
 #include "prosazovani_napoveda.h"
 #include "status_bar.h"
+#include "tell.h"
 #include "text.h"
 
-#include <wx/msgdlg.h>
 #include <wx/settings.h>
 
 const long prosazovani::ID_STATICBOX1 = wxNewId();
@@ -76,7 +77,7 @@ wxString id_name(const char* prefix, int k) { return wxASCII_STR(prefix) + wxStr
 // translation lookup.
 void napoveda(const char* text, const char* titulek)
 {
-    wxMessageBox(tr(text), tr(titulek), wxOK | wxCENTRE);
+    tell::help(titulek, text);
 }
 
 void napoveda_otazky(int k) { napoveda(napoveda_otazky_nastroju(k), NAPOVEDA_NASTROJU_K_POLOZCE); }
@@ -123,6 +124,7 @@ prosazovani::prosazovani(wxWindow* parent, wxWindowID, const wxPoint&, const wxS
                                wxDefaultValidator, id_name("ID_CHOICE", k + 1));
         for (const char* m : otazky[k].moznosti)
             c->Append(tr(m));
+        widen_to_best({c});
         *volby[k] = c;
     }
 
@@ -139,15 +141,15 @@ prosazovani::prosazovani(wxWindow* parent, wxWindowID, const wxPoint&, const wxS
                  ID_BITMAPBUTTON6, ID_BITMAPBUTTON7, ID_BITMAPBUTTON8, ID_BITMAPBUTTON9, ID_BITMAPBUTTON10,
                  ID_BITMAPBUTTON11, ID_BITMAPBUTTON12, ID_BITMAPBUTTON13, ID_BITMAPBUTTON14, ID_BITMAPBUTTON15,
                  ID_BITMAPBUTTON16, ID_BITMAPBUTTON17, ID_BITMAPBUTTON18});
-    wxStaticText** procenta[18] = {
+    wxStaticText** procenta[POCET_NASTROJU] = {
         &text_procenta1, &text_procenta2, &text_procenta3, &text_procenta4, &text_procenta5, &text_procenta6,
         &text_procenta7, &text_procenta8, &text_procenta9, &text_procenta10, &text_procenta11, &text_procenta12,
         &text_procenta13, &text_procenta14, &text_procenta15, &text_procenta16, &text_procenta17, &text_procenta18};
-    wxBitmapButton** obrazky[18] = {
+    wxBitmapButton** obrazky[POCET_NASTROJU] = {
         &BitmapButton1, &BitmapButton2, &BitmapButton3, &BitmapButton4, &BitmapButton5, &BitmapButton6,
         &BitmapButton7, &BitmapButton8, &BitmapButton9, &BitmapButton10, &BitmapButton11, &BitmapButton12,
         &BitmapButton13, &BitmapButton14, &BitmapButton15, &BitmapButton16, &BitmapButton17, &BitmapButton18};
-    for (int k = 0; k < 18; ++k) {
+    for (int k = 0; k < POCET_NASTROJU; ++k) {
         *procenta[k] = grid.labels()[k];
         *obrazky[k] = grid.buttons()[k];
     }
@@ -174,41 +176,40 @@ prosazovani::prosazovani(wxWindow* parent, wxWindowID, const wxPoint&, const wxS
         Bind(wxEVT_BUTTON, napovedy[k], this, id_tlacitek[k]);
     for (int k = 0; k < 4; ++k)
         Bind(wxEVT_CHOICE, &prosazovani::OnChoiceSelect, this, id_voleb[k]);
-    void (prosazovani::*dokumenty[18])(wxCommandEvent&) = {
+    void (prosazovani::*dokumenty[POCET_NASTROJU])(wxCommandEvent&) = {
         &prosazovani::OnBitmapButton1Click, &prosazovani::OnBitmapButton2Click, &prosazovani::OnBitmapButton3Click,
         &prosazovani::OnBitmapButton4Click, &prosazovani::OnBitmapButton5Click, &prosazovani::OnBitmapButton6Click,
         &prosazovani::OnBitmapButton7Click, &prosazovani::OnBitmapButton8Click, &prosazovani::OnBitmapButton9Click,
         &prosazovani::OnBitmapButton10Click, &prosazovani::OnBitmapButton11Click, &prosazovani::OnBitmapButton12Click,
         &prosazovani::OnBitmapButton13Click, &prosazovani::OnBitmapButton14Click, &prosazovani::OnBitmapButton15Click,
         &prosazovani::OnBitmapButton16Click, &prosazovani::OnBitmapButton17Click, &prosazovani::OnBitmapButton18Click};
-    for (int k = 0; k < 18; ++k)
+    for (int k = 0; k < POCET_NASTROJU; ++k)
         Bind(wxEVT_BUTTON, dokumenty[k], this, grid.buttons()[k]->GetId());
     Bind(wxEVT_MENU, &prosazovani::On_O_modulu_Selected, this, ID_MENUITEM1);
 
-    // 8. The data: scores, the relevance table, pictograms and numbers in
+    // 8. The data: scores, the relevance table, pictograms, names and numbers in
     // catalogue order.
     SumVec.zeros(POCET_NASTROJU);
     EvaluMat.set_size(POCET_NASTROJU, POCET_OTAZEK_NASTROJU);
     EvaluMat.fill(-1.0);
     poradi_opatreni.set_size(POCET_NASTROJU);
-    poradi_opatreni_.zeros(POCET_NASTROJU);
+    poradi_opatreni_.set_size(POCET_NASTROJU);
     ParamMat = relevance_nastroju();
-    const char* const* const piktogramy[18] = {
+    const char* const* const piktogramy[POCET_NASTROJU] = {
         NP_01_xpm, NP_02_xpm, NP_03_xpm, NP_04_xpm, NP_05_xpm, NP_06_xpm,
         NP_07_xpm, NP_08_xpm, NP_09_xpm, NP_10_xpm, NP_11_xpm, NP_12_xpm,
         NP_13_xpm, NP_14_xpm, NP_15_xpm, NP_16_xpm, NP_17_xpm, NP_18_xpm};
-    for (int i = 0; i < 18; ++i) {
+    for (int i = 0; i < POCET_NASTROJU; ++i) {
         arrayOfXpm[i] = piktogramy[i];
-        arrayOfXpm_[i] = nullptr;
         poradi_opatreni(i) = i + 1;
+        nazvy_opatreni[i] = utf8(nazvy_nastroju()[i]);
     }
 
-    // 9. The grid shows the instruments in catalogue order.
-    grid.show_pictures(std::vector<const char* const*>(arrayOfXpm, arrayOfXpm + 18));
-
-    // 10. The instrument names; the ranked copies are filled by the first scoring.
-    for (int i = 0; i < 18; ++i)
-        nazvy_opatreni[i] = utf8(nazvy_nastroju()[i]);
+    // 9. The grid and the ranked copies hold the instruments in catalogue order until
+    // the first answer ranks them.
+    serad_kopie(catalogue_order(POCET_NASTROJU));
+    grid.set_items(std::vector<const char* const*>(arrayOfXpm, arrayOfXpm + POCET_NASTROJU),
+                   std::vector<wxString>(nazvy_opatreni, nazvy_opatreni + POCET_NASTROJU));
 }
 
 prosazovani::~prosazovani()
@@ -219,29 +220,32 @@ prosazovani::~prosazovani()
 void prosazovani::OnChoiceSelect(wxCommandEvent&)
 {
     // Whichever question changed, all four current answers are scored afresh.
-    wxChoice* const volby[4] = {Choice1, Choice2, Choice3, Choice4};
+    wxChoice* const volby[POCET_OTAZEK_NASTROJU] = {Choice1, Choice2, Choice3, Choice4};
     std::vector<int> odpovedi;
     for (wxChoice* c : volby)
         odpovedi.push_back(c->GetSelection());
 
-    const PoradiNastroju p = serad_nastroje(ParamMat, odpovedi);
-    EvaluMat = p.hodnoceni.EvaluMat;
-    SumVec = p.hodnoceni.SumVec;
-    for (int i = 0; i < 18; ++i) {
-        const int n = p.poradi[i];
-        arrayOfXpm_[i] = arrayOfXpm[n];
-        nazvy_opatreni_[i] = nazvy_opatreni[n];
-        poradi_opatreni_(i) = static_cast<float>(poradi_opatreni(n));
-    }
-    grid.show_ranking(SumVec, std::vector<const char* const*>(arrayOfXpm_, arrayOfXpm_ + 18),
-                      std::vector<wxString>(nazvy_opatreni_, nazvy_opatreni_ + 18));
+    const Ranking r = rank_items(ParamMat, pravidlo_nastroju(), odpovedi);
+    EvaluMat = r.EvaluMat;
+    SumVec = r.SumVec;
+    serad_kopie(r.order);
+    grid.show_ranking(r);
 }
+
+void prosazovani::serad_kopie(const std::vector<int>& order)
+{
+    in_order(order, arrayOfXpm, arrayOfXpm_, POCET_NASTROJU);
+    in_order(order, nazvy_opatreni, nazvy_opatreni_, POCET_NASTROJU);
+    in_order(order, poradi_opatreni, poradi_opatreni_, POCET_NASTROJU);
+}
+
+int prosazovani::opatreni_ve_slotu(int k) const { return grid.item_at(k); }
 
 void prosazovani::zobraz_opatreni(int opatreni)
 {
-    // Only a ranked slot has an instrument (the buttons are disabled before the
-    // first answer).
-    if (opatreni < 0 || opatreni >= 18 || nazvy_opatreni_[opatreni].empty())
+    // Only a ranked slot opens a document (the buttons are disabled before the first
+    // answer).
+    if (opatreni < 0 || opatreni >= POCET_NASTROJU || !grid.ranked())
         return;
     open_document(myDIRPath, myFILE, myPath, DirDialog1, nazvy_opatreni_[opatreni],
                   utf8("Zvolené opatření HDV nebylo nalezeno."));

@@ -3,6 +3,7 @@
 // scores, the instrument documents and the help texts.
 #pragma once
 
+#include "nastroje.h"
 #include "ranked_grid.h"
 
 #include <armadillo>
@@ -25,8 +26,13 @@ public:
                 const wxSize& size = wxDefaultSize);
     ~prosazovani() override;
 
-    // Opens the document of the instrument shown in grid slot opatreni + 1.
+    // Opens the document of the instrument shown in grid slot opatreni + 1 (named by
+    // nazvy_opatreni_[opatreni]); nothing before the first answer.
     void zobraz_opatreni(int opatreni);
+
+    // The catalogue index (instrument number - 1) of the instrument the grid shows in
+    // slot k + 1 (catalogue order before the first answer), -1 for no such slot.
+    int opatreni_ve_slotu(int k) const;
 
     wxStaticBox* StaticBox1;
     wxStaticBox* StaticBox2;
@@ -87,16 +93,20 @@ public:
 
     // The relevance table, 18 instruments x 17 answer options.
     arma::mat ParamMat;
-    // The instrument scores in percent, in ranked order after each answer.
+    // The instrument scores in percent, in ranked order after each answer: element k
+    // is shown in slot k + 1.
     arma::rowvec SumVec;
     // Per instrument and question the relevance of the chosen option (-1 before
     // any scoring, 0 for an unanswered question after it).
     arma::mat EvaluMat;
-    // Pictograms, names and numbers in catalogue order, and their ranked copies.
-    const char* const* arrayOfXpm[18];
-    const char* const* arrayOfXpm_[18];
-    wxString nazvy_opatreni[18];
-    wxString nazvy_opatreni_[18];
+    // Pictograms, names and instrument numbers in catalogue order (instrument k at
+    // k - 1), and the same in ranked order (the members ending in "_"): element k
+    // belongs to grid slot k + 1. The ranked copies hold the catalogue order until the
+    // first answer and are rebuilt from the ranking at every answer.
+    const char* const* arrayOfXpm[POCET_NASTROJU];
+    const char* const* arrayOfXpm_[POCET_NASTROJU];
+    wxString nazvy_opatreni[POCET_NASTROJU];
+    wxString nazvy_opatreni_[POCET_NASTROJU];
     arma::vec poradi_opatreni;
     arma::vec poradi_opatreni_;
     // The catalogue folder (set by the creator) and the last requested document.
@@ -184,6 +194,10 @@ private:
     void OnBitmapButton17Click(wxCommandEvent& event);
     void OnBitmapButton18Click(wxCommandEvent& event);
     void On_O_modulu_Selected(wxCommandEvent& event);
+
+    // Fills the ranked copies in the given order (order[k] is the catalogue index of
+    // the instrument in slot k + 1).
+    void serad_kopie(const std::vector<int>& order);
 
     RankedGrid grid;
 

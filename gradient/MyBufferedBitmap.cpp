@@ -3,11 +3,11 @@
 #include "datastore.h"
 #include "map_view.h"
 #include "paths.h"
+#include "tell.h"
 #include "text.h"
 
 #include <wx/dcbuffer.h>
 #include <wx/evtloopsrc.h>
-#include <wx/msgdlg.h>
 
 #include <chrono>
 #include <cmath>
@@ -177,11 +177,8 @@ void MyBufferedBitmap::OnPaint(wxPaintEvent&)
     const auto start = std::chrono::steady_clock::now();
     {
         wxAutoBufferedPaintDC dc(this);
-        try {
-            paint(dc);
-        } catch (...) {
-            // A paint never ends the program; what could not be drawn stays as it was.
-        }
+        // Silent: a paint never ends the program; what could not be drawn stays as it was.
+        tell::quietly([&] { paint(dc); });
     }
     ++paints;
     lastPaintMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
@@ -284,7 +281,7 @@ void MyBufferedBitmap::ReportLoadProblems()
     while (!toReport.empty()) {
         const wxString path = toReport.front();
         toReport.erase(toReport.begin());
-        wxMessageBox(utf8("load problem:  ") + path, utf8("Message"), wxOK | wxCENTRE);
+        tell::notice(utf8("load problem:  ") + path);
     }
     reporting = false;
 }
@@ -292,13 +289,13 @@ void MyBufferedBitmap::ReportLoadProblems()
 void MyBufferedBitmap::mouseWheel(wxMouseEvent& evt)
 {
     cursorPosition = evt.GetPosition();
-    try {
+    // Silent: a notch that cannot be taken leaves the zoom as it was.
+    tell::quietly([&] {
         if (evt.GetWheelRotation() == -120)
             ZoomOut();
         if (evt.GetWheelRotation() == 120)
             ZoomIn();
-    } catch (...) {
-    }
+    });
 }
 
 void MyBufferedBitmap::ZoomIn()
@@ -345,10 +342,9 @@ void MyBufferedBitmap::ZoomPoint(wxPoint cursorPos)
 void MyBufferedBitmap::mouse_Left_Down(wxMouseEvent& evt)
 {
     cursorPosition = evt.GetPosition();
-    try {
-        FindNearestRiver(CalcUnscrolledPosition(cursorPosition));
-    } catch (...) {
-    }
+    // Silent: a click that cannot be judged leaves the selection as it was, and "Zobraz
+    // tok" tells about the selected watercourse.
+    tell::quietly([this] { FindNearestRiver(CalcUnscrolledPosition(cursorPosition)); });
     Refresh();
 }
 

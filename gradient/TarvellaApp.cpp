@@ -1,17 +1,13 @@
 #include "TarvellaApp.h"
 
 #include "Vantric.h"
-
-#include <wx/image.h>
+#include "main_window.h"
 
 TarvellaApp::~TarvellaApp() = default;
 
 Vantric* open_gradient_tool()
 {
-    wxInitAllImageHandlers();
-    Vantric* frame = new Vantric(nullptr, -1);
-    frame->Show();
-    wxTheApp->SetTopWindow(frame);
+    Vantric* frame = open_main_window<Vantric>();
     frame->init_func();
     return frame;
 }

@@ -7,6 +7,7 @@
 #include "paths.h"
 #include "profile_graph.h"
 #include "status_bar.h"
+#include "tell.h"
 #include "text.h"
 
 #include <wx/dcbuffer.h>
@@ -14,7 +15,6 @@
 #include <wx/dirdlg.h>
 #include <wx/filefn.h>
 #include <wx/log.h>
-#include <wx/msgdlg.h>
 #include <wx/settings.h>
 
 const long Vantric::ID_BUTTON1 = wxNewId();
@@ -201,7 +201,7 @@ Vantric::Vantric(wxWindow* parent, wxWindowID)
     }
     if (!mapLoaded) {
         CR_Image = mapview::MapImage();
-        wxMessageBox(utf8("Failed to load image"), utf8("Error"), wxOK | wxICON_ERROR);
+        tell::error(utf8("Failed to load image"));
         return;
     }
 
@@ -237,57 +237,52 @@ void Vantric::init_func()
     bitmap->CestyReky(myDIRPath);
     bitmap->SetMap(CR_Image); // shared with the canvas; an empty map when none was loaded
     Layout();
-    wxMessageBox(utf8("Aktuálně používáte program ZNT ver. 1.0! \n\nTato verze obsahuje data pouze pro povodí řeky Otavy."),
-                 utf8("Message"), wxOK | wxCENTRE);
+    tell::notice("Aktuálně používáte program ZNT ver. 1.0! \n\nTato verze obsahuje data pouze pro povodí řeky Otavy.");
 }
 
 void Vantric::O_Databazi(wxCommandEvent&)
 {
-    wxMessageBox(tr("V současné době je databáze zpracována pouze pro povodí řeky Otavy. Z toho důvodu je možné "
-                    "analýzu sklonů provádět pouze pro vodní toky v tomto povodí. \n\nDatabáze pro celé území ČR "
-                    "bude doplněna v průběhu roku 2024."),
-                 tr("O databázi..."), wxOK | wxCENTRE);
+    tell::help("O databázi...",
+               "V současné době je databáze zpracována pouze pro povodí řeky Otavy. Z toho důvodu je možné "
+               "analýzu sklonů provádět pouze pro vodní toky v tomto povodí. \n\nDatabáze pro celé území ČR "
+               "bude doplněna v průběhu roku 2024.");
 }
 
 void Vantric::OnAboutSelected(wxCommandEvent&)
 {
-    wxMessageBox(tr("ZNT je koncipován jako podpůrný software, který má uživatelům pomáhat s vyhledáváním úseků na "
-                    "vodních tocích (VT) potenciálně vhodných k výstavbě pico – vodních elektráren (Pico-VE). "
-                    "Analýza je provedena na základě uživatelem definovaných ukazatelů (minimální spád, minimální "
-                    "roční průtok, minimální hydroenergetický potenciál).\n\nSoftware je samostatně spustitelnou "
-                    "aplikací využívající přiloženého datového skladu.\n\n Verze programu: 1.0 (leden 2024)"),
-                 tr("O programu..."), wxOK | wxCENTRE);
+    tell::help("O programu...",
+               "ZNT je koncipován jako podpůrný software, který má uživatelům pomáhat s vyhledáváním úseků na "
+               "vodních tocích (VT) potenciálně vhodných k výstavbě pico – vodních elektráren (Pico-VE). "
+               "Analýza je provedena na základě uživatelem definovaných ukazatelů (minimální spád, minimální "
+               "roční průtok, minimální hydroenergetický potenciál).\n\nSoftware je samostatně spustitelnou "
+               "aplikací využívající přiloženého datového skladu.\n\n Verze programu: 1.0 (leden 2024)");
 }
 
 void Vantric::OnO_ProjektuSelected(wxCommandEvent&)
 {
-    wxMessageBox(tr("Projekt Velunor Program na podporu aplikovaného výzkumu, experimentálního vývoje a inovací "
-                    "Kalista XA40445566Se zaměřuje na využití tzv. „nejmenších“ vodních elektráren, s výkonem do "
-                    "5 kW (případně i vyšším) a stanovení jejich hydroenergetického potenciálu (HP) z pohledu "
-                    "efektu realizace a nákladů v současných a predikovaných podmínkách ČR za předpokladu "
-                    "enviromentální bonifikace. Projekt se soustředí na HP na stávajících a bývalých objektech "
-                    "vodních mlýnů, na nově vytipovaných nevyužívaných lokalitách a na vybudovaných stupních v "
-                    "extravilánu i intravilánu drobných vodních toků (DVT) a významných vodních toků (VT) dle "
-                    "vyhlášky č. 178/2012."),
-                 tr("O projektu..."), wxOK | wxCENTRE);
+    tell::help("O projektu...",
+               "Projekt Velunor Program na podporu aplikovaného výzkumu, experimentálního vývoje a inovací "
+               "Kalista XA40445566Se zaměřuje na využití tzv. „nejmenších“ vodních elektráren, s výkonem do "
+               "5 kW (případně i vyšším) a stanovení jejich hydroenergetického potenciálu (HP) z pohledu "
+               "efektu realizace a nákladů v současných a predikovaných podmínkách ČR za předpokladu "
+               "enviromentální bonifikace. Projekt se soustředí na HP na stávajících a bývalých objektech "
+               "vodních mlýnů, na nově vytipovaných nevyužívaných lokalitách a na vybudovaných stupních v "
+               "extravilánu i intravilánu drobných vodních toků (DVT) a významných vodních toků (VT) dle "
+               "vyhlášky č. 178/2012.");
 }
 
 // ---- "Zobraz tok" -----------------------------------------------------------
 
 void Vantric::OnUkaz_zmenuClick(wxCommandEvent&)
 {
-    try {
-        Zobraz_tok();
-    } catch (...) {
-        // A request never ends the program; what it could not do stays undone.
-    }
+    tell::guarded([this] { Zobraz_tok(); }, utf8("Tok se nepodarilo zobrazit."));
 }
 
 void Vantric::Zobraz_tok()
 {
     const wxString path = bitmap->SelectedRiverPath;
     if (path == wxASCII_STR("NA")) {
-        wxMessageBox(utf8("Neni vybran zadny tok."), utf8("Message"), wxOK | wxCENTRE);
+        tell::notice("Neni vybran zadny tok.");
         return;
     }
     // After a click that found no watercourse the path holds a text, which goes the
@@ -379,7 +374,9 @@ void Vantric::Graf_smaz()
 void Vantric::OnGrafPaint(wxPaintEvent&)
 {
     wxAutoBufferedPaintDC dc(Panel_top_right);
-    try {
+    // Silent: a paint shows what it could draw; the request that made the graph said
+    // what failed.
+    tell::quietly([&] {
         const wxSize size = Panel_top_right->GetSize();
         profile::clear(dc, Panel_top_right->GetBackgroundColour());
         if (!profile::drawable(Graf_linie))
@@ -387,8 +384,7 @@ void Vantric::OnGrafPaint(wxPaintEvent&)
         Graf_Osy_XY(dc, Graf_linie);
         profile::draw_profile(dc, Graf_linie, size);
         profile::draw_segments(dc, Graf_linie, Graf_useky, size);
-    } catch (...) {
-    }
+    });
 }
 
 void Vantric::SeznamHLGP_ID_v_Umori()
@@ -410,10 +406,7 @@ void Vantric::SeznamHLGP_ID_v_Umori()
 
 void Vantric::OnSkupinaVTSelect(wxCommandEvent&)
 {
-    try {
-        SeznamHLGP_ID_v_Umori();
-    } catch (...) {
-    }
+    tell::guarded([this] { SeznamHLGP_ID_v_Umori(); }, utf8("Seznam toku se nepodarilo nacist."));
 }
 
 void Vantric::Graf_poloha(arma::mat)

@@ -3,13 +3,13 @@
 #include "kept_dialogs.h"
 
 #include "image_zoom.h"
+#include "tell.h"
 #include "text.h"
 
 #include <wx/button.h>
 #include <wx/dcbuffer.h>
 #include <wx/filedlg.h>
 #include <wx/log.h>
-#include <wx/msgdlg.h>
 #include <wx/sizer.h>
 
 // ---- the canvas -------------------------------------------------------------
@@ -83,10 +83,8 @@ void BufferedBitmap::CenterAfterZoom(wxPoint previousCenter, wxPoint currentCent
 void BufferedBitmap::OnPaint(wxPaintEvent&)
 {
     wxAutoBufferedPaintDC dc(this);
-    try {
-        paint(dc);
-    } catch (...) {
-    }
+    // Silent: a paint shows what it could draw.
+    tell::quietly([&] { paint(dc); });
 }
 
 void BufferedBitmap::paint(wxDC& dc)
@@ -145,26 +143,26 @@ testframe::~testframe() = default;
 
 void testframe::OnOpenImage(wxCommandEvent&)
 {
-    try {
-        wxFileDialog dialog(this, tr("Open Image"), wxEmptyString, wxEmptyString,
-                            wxASCII_STR("Image files (*.png;*.jpg;*.jpeg;*.bmp)|*.png;*.jpg;*.jpeg;*.bmp"),
-                            wxFD_OPEN | wxFD_FILE_MUST_EXIST);
-        if (dialog.ShowModal() == wxID_CANCEL)
-            return;
-        wxImage loaded;
-        bool ok = false;
-        {
-            wxLogNull quiet; // the box below is the only report
-            ok = loaded.LoadFile(chosen_file(dialog), wxBITMAP_TYPE_ANY);
-        }
-        if (!ok) {
-            wxMessageBox(utf8("Failed to load image"), utf8("Error"), wxOK | wxICON_ERROR);
-            return;
-        }
-        image = loaded;
-        UpdateBitmapImage(image);
-    } catch (...) {
+    wxFileDialog dialog(this, tr("Open Image"), wxEmptyString, wxEmptyString,
+                        wxASCII_STR("Image files (*.png;*.jpg;*.jpeg;*.bmp)|*.png;*.jpg;*.jpeg;*.bmp"),
+                        wxFD_OPEN | wxFD_FILE_MUST_EXIST);
+    if (dialog.ShowModal() == wxID_CANCEL)
+        return;
+    bool ok = false;
+    {
+        wxLogNull quiet; // the box below is the only report
+        // A picture too large to hold is reported as one that cannot be read.
+        tell::quietly([&] {
+            wxImage loaded;
+            if (!loaded.LoadFile(chosen_file(dialog), wxBITMAP_TYPE_ANY))
+                return;
+            image = loaded;
+            UpdateBitmapImage(image);
+            ok = true;
+        });
     }
+    if (!ok)
+        tell::error(utf8("Failed to load image"));
 }
 
 void testframe::OnZoomIn(wxCommandEvent&) { bitmap->ZoomIn(); }

@@ -1,5 +1,5 @@
-// The pictures compiled into the program, as XPM data (drawn by make_pictures at
-// build time).
+// The pictures compiled into the program, as XPM data: rendered at build time from the
+// SVG drawings in images/suite/ and images/instruments/.
 #pragma once
 
 // The suite main window: background 925 x 660, button k normal (a) and pressed (b),

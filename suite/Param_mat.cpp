@@ -1,5 +1,6 @@
 #include "Param_mat.h"
 
+#include "fit_text.h"
 #include "mrizka_preferenci.h"
 #include "opatreni.h"
 #include "popisky_matice.h"
@@ -62,6 +63,7 @@ Param_mat::Param_mat(wxWindow* parent, wxWindowID, const wxPoint&, const wxSize&
     Button1 = button(ID_BUTTON1, 1, "Defaultní nastavení", 650);
     Button2 = button(ID_BUTTON2, 2, "Cancel", 820);
     Button3 = button(ID_BUTTON3, 3, "Použít nové nastavení", 990);
+    widen_to_best({Button3});
 
     // 5. Headings and separator lines.
     wxStaticText** nadpisy[11] = {&StaticText1, &StaticText2, &StaticText3, &StaticText4,  &StaticText5, &StaticText6,
@@ -98,13 +100,13 @@ Param_mat::Param_mat(wxWindow* parent, wxWindowID, const wxPoint&, const wxSize&
     Bind(wxEVT_BUTTON, &Param_mat::OnButtonUseParamClick, this, ID_BUTTON3);
 
     // 7.-9. Labels and cell alignment; the cells stay empty.
-    popis_mrizku(Grid1, RADKY_OKNA, SLOUPCE_OKNA, nazvy_opatreni, nazvy_sloupcu);
+    popis_mrizku(Grid1, simple_matrix_measure_names().data(), SLOUPCE_OKNA, nazvy_opatreni, nazvy_sloupcu);
 
     // 10.-11. The matrices: no matrix comes in, so the reference values are zeros,
     // which is also what the empty cells read as.
-    ParMat.zeros(POCET_OPATRENI, POCET_MOZNOSTI);
-    NewParMat.set_size(POCET_OPATRENI, POCET_MOZNOSTI);
-    for (int r = 0; r < POCET_OPATRENI; ++r)
+    ParMat.zeros(kMeasureCount, POCET_MOZNOSTI);
+    NewParMat.set_size(kMeasureCount, POCET_MOZNOSTI);
+    for (int r = 0; r < kMeasureCount; ++r)
         for (int c = 0; c < POCET_MOZNOSTI; ++c)
             NewParMat.at(r, c) = hodnota_bunky(Grid1->GetCellValue(r, c));
 }
@@ -118,7 +120,7 @@ void Param_mat::OnGrid1CellChange(wxGridEvent&)
 
 void Param_mat::OnButtonDefaultClick(wxCommandEvent&)
 {
-    for (int r = 0; r < POCET_OPATRENI; ++r)
+    for (int r = 0; r < kMeasureCount; ++r)
         for (int c = 0; c < POCET_MOZNOSTI; ++c)
             Grid1->SetCellValue(r, c, text_bunky(ParMat.at(r, c)));
 }
@@ -131,7 +133,7 @@ void Param_mat::OnButtonCancelClick(wxCommandEvent&)
 
 void Param_mat::OnButtonUseParamClick(wxCommandEvent&)
 {
-    for (int r = 0; r < POCET_OPATRENI; ++r)
+    for (int r = 0; r < kMeasureCount; ++r)
         for (int c = 0; c < POCET_MOZNOSTI; ++c)
             NewParMat.at(r, c) = hodnota_bunky(Grid1->GetCellValue(r, c));
     Close(false);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "matice_preferenci.h"
+#include "measure_names.h"
 
 #include <armadillo>
 #include <wx/button.h>
@@ -23,7 +24,7 @@ public:
 
     arma::mat ParMat;     // reference values for "Defaultní nastavení", the reverts and "Cancel"; zeros
     arma::mat NewParMat;  // the window's result
-    wxString nazvy_opatreni[17];
+    wxString nazvy_opatreni[kMeasureCount];
     wxString nazvy_sloupcu[38];
 
     wxStaticText* StaticText10;

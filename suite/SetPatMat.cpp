@@ -1,14 +1,15 @@
 #include "SetPatMat.h"
 
+#include "fit_text.h"
 #include "kept_dialogs.h"
 #include "measure_names.h"
 #include "opatreni.h"
 #include "popisky_matice.h"
 #include "mrizka_preferenci.h"
 #include "table_io.h"
+#include "tell.h"
 #include "text.h"
 
-#include <wx/msgdlg.h>
 #include <wx/settings.h>
 
 const long SetPatMat::ID_GRID1 = wxNewId();
@@ -61,7 +62,7 @@ wxFont swiss(int points, wxFontWeight weight)
 
 SetPatMat::SetPatMat(arma::mat param, arma::mat default_Param_, wxWindow* parent, wxWindowID, const wxPoint&,
                      const wxSize&)
-    : zobrazeno(POCET_OPATRENI, POCET_MOZNOSTI)
+    : zobrazeno(kMeasureCount, POCET_MOZNOSTI)
 {
     // 1. The dialog: no title bar, no close box, not resizable.
     Create(parent, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize, 0, wxASCII_STR("wxID_ANY"));
@@ -77,6 +78,7 @@ SetPatMat::SetPatMat(arma::mat param, arma::mat default_Param_, wxWindow* parent
     Button1 = button(ID_BUTTON1, 1, "Defaultní nastavení", wxPoint(1035, 640), wxSize(150, 30));
     Button2 = button(ID_BUTTON2, 2, "Cancel", wxPoint(1205, 640), wxSize(150, 30));
     Button3 = button(ID_BUTTON3, 3, "Použít nové nastavení", wxPoint(1375, 640), wxSize(150, 30));
+    widen_to_best({Button3});
     Button4 = button(ID_BUTTON4, 4, "ANO", wxPoint(1000, 200), wxSize(150, 80));
     Button4->SetFont(swiss(36, wxFONTWEIGHT_BOLD));
     Button5 = button(ID_BUTTON5, 5, "NE", wxPoint(1000, 300), wxSize(150, 80));
@@ -158,7 +160,7 @@ std::vector<wxWindow*> SetPatMat::editace() const
 
 void SetPatMat::napln_mrizku(const arma::mat& m)
 {
-    for (int r = 0; r < POCET_OPATRENI; ++r)
+    for (int r = 0; r < kMeasureCount; ++r)
         for (int c = 0; c < POCET_MOZNOSTI; ++c) {
             const bool uvnitr = static_cast<arma::uword>(r) < m.n_rows && static_cast<arma::uword>(c) < m.n_cols;
             Grid1->SetCellValue(r, c, zobrazeno.vypln(r, c, uvnitr ? m.at(r, c) : 0.0));
@@ -167,10 +169,10 @@ void SetPatMat::napln_mrizku(const arma::mat& m)
 
 void SetPatMat::prevezmi_mrizku()
 {
-    if (NewParMat.n_rows < static_cast<arma::uword>(POCET_OPATRENI) ||
+    if (NewParMat.n_rows < static_cast<arma::uword>(kMeasureCount) ||
         NewParMat.n_cols < static_cast<arma::uword>(POCET_MOZNOSTI))
         NewParMat = doplnena_matice(NewParMat);
-    for (int r = 0; r < POCET_OPATRENI; ++r)
+    for (int r = 0; r < kMeasureCount; ++r)
         for (int c = 0; c < POCET_MOZNOSTI; ++c)
             NewParMat.at(r, c) = zobrazeno.hodnota(r, c, Grid1->GetCellValue(r, c));
 }
@@ -217,7 +219,7 @@ void SetPatMat::OnLoadButtonClick(wxCommandEvent&)
     NactenaMatice n = nacti_matici_preferenci(cesta);
     if (n.vysledek != VysledekNacteni::Nacteno) {
         // Neither the grid nor the matrix changes.
-        wxMessageBox(zprava_nacteni(cesta, n), wxASCII_STR("Message"), wxOK | wxCENTRE);
+        tell::notice(zprava_nacteni(cesta, n));
         return;
     }
     NewParMat = std::move(n.matice);
@@ -231,5 +233,5 @@ void SetPatMat::OnSaveButtonClick(wxCommandEvent&)
     const wxString cesta = chosen_file(*FileDialog2);
     prevezmi_mrizku();
     if (!save_table(NewParMat, cesta))
-        wxMessageBox(zprava_ulozeni(cesta), wxASCII_STR("Message"), wxOK | wxCENTRE);
+        tell::notice(zprava_ulozeni(cesta));
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "matice_preferenci.h"
+#include "measure_names.h"
 
 #include <armadillo>
 #include <vector>
@@ -27,7 +28,7 @@ public:
 
     arma::mat ParMat;     // the matrix the editor was opened with; never changes
     arma::mat NewParMat;  // the result
-    wxString nazvy_opatreni[17];
+    wxString nazvy_opatreni[kMeasureCount];
     wxString nazvy_sloupcu[38];
     arma::mat default_Param;
 

@@ -9,10 +9,10 @@
 #include "prosazovani.h"
 #include "tarvella_texty.h"
 #include "status_bar.h"
+#include "tell.h"
 #include "text.h"
 
 #include <wx/image.h>
-#include <wx/msgdlg.h>
 
 wxString wxbuildinfo(wxbuildinfoformat format)
 {
@@ -141,12 +141,12 @@ void TarvellaFrame::OnQuit(wxCommandEvent&) { Close(false); }
 
 void TarvellaFrame::OnAbout(wxCommandEvent&)
 {
-    wxMessageBox(tr(O_PROGRAMU_TEXT), tr(O_PROGRAMU_TITULEK), wxOK | wxCENTRE);
+    tell::help(O_PROGRAMU_TITULEK, O_PROGRAMU_TEXT);
 }
 
 void TarvellaFrame::OnOProjektu(wxCommandEvent&)
 {
-    wxMessageBox(tr(O_PROJEKTU_TEXT), tr(O_PROJEKTU_TITULEK), wxOK | wxCENTRE);
+    tell::help(O_PROJEKTU_TITULEK, O_PROJEKTU_TEXT);
 }
 
 void TarvellaFrame::OnBitmapButton1Click(wxCommandEvent&)

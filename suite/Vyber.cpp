@@ -3,16 +3,17 @@
 #include "Dimenz.h"
 #include "SetPatMat.h"
 #include "documents.h"
+#include "fit_text.h"
 #include "kept_dialogs.h"
 #include "matice_preferenci.h"
 #include "opatreni.h"
 #include "pictures.h"
 #include "status_bar.h"
+#include "tell.h"
 #include "text.h"
 #include "vyber_napoveda.h"
 
 #include <wx/font.h>
-#include <wx/msgdlg.h>
 #include <wx/settings.h>
 
 const long Vyber::ID_CHOICE1 = wxNewId();
@@ -134,7 +135,7 @@ const Otazka kOtazky[11] = {
 
 void napoveda(const char* text, const char* titulek)
 {
-    wxMessageBox(tr(text), tr(titulek), wxOK | wxCENTRE);
+    tell::help(titulek, text);
 }
 
 } // namespace
@@ -186,6 +187,7 @@ Vyber::Vyber(wxWindow* parent, wxWindowID, const wxPoint&, const wxSize&)
                                wxDefaultValidator, id_name("ID_CHOICE", k));
         for (const char* m : o.moznosti)
             c->Append(tr(m));
+        widen_to_best({c});
         c->SetBackgroundColour(pozadi);
         *volby[k - 1] = c;
     };
@@ -209,7 +211,7 @@ Vyber::Vyber(wxWindow* parent, wxWindowID, const wxPoint&, const wxSize&)
 
     // 4. The ranked picture grid: the score labels, then the picture buttons.
     RankedGridLayout layout;
-    layout.count = 17;
+    layout.count = kMeasureCount;
     layout.picture = wxSize(100, 100);
     grid.create(this, layout,
                 {ID_TEXTPROC1, ID_TEXTPROC2, ID_TEXTPROC3, ID_TEXTPROC4, ID_TEXTPROC5, ID_TEXTPROC6,
@@ -219,17 +221,17 @@ Vyber::Vyber(wxWindow* parent, wxWindowID, const wxPoint&, const wxSize&)
                  ID_BITMAPBUTTON6, ID_BITMAPBUTTON7, ID_BITMAPBUTTON8, ID_BITMAPBUTTON9, ID_BITMAPBUTTON10,
                  ID_BITMAPBUTTON11, ID_BITMAPBUTTON12, ID_BITMAPBUTTON13, ID_BITMAPBUTTON14, ID_BITMAPBUTTON15,
                  ID_BITMAPBUTTON16, ID_BITMAPBUTTON17});
-    wxStaticText** procenta[17] = {&text_procenta1,  &text_procenta2,  &text_procenta3,  &text_procenta4,
-                                   &text_procenta5,  &text_procenta6,  &text_procenta7,  &text_procenta8,
-                                   &text_procenta9,  &text_procenta10, &text_procenta11, &text_procenta12,
-                                   &text_procenta13, &text_procenta14, &text_procenta15, &text_procenta16,
-                                   &text_procenta17};
-    wxBitmapButton** obrazky[17] = {&BitmapButton1,  &BitmapButton2,  &BitmapButton3,  &BitmapButton4,
-                                    &BitmapButton5,  &BitmapButton6,  &BitmapButton7,  &BitmapButton8,
-                                    &BitmapButton9,  &BitmapButton10, &BitmapButton11, &BitmapButton12,
-                                    &BitmapButton13, &BitmapButton14, &BitmapButton15, &BitmapButton16,
-                                    &BitmapButton17};
-    for (int k = 0; k < 17; ++k) {
+    wxStaticText** procenta[kMeasureCount] = {&text_procenta1,  &text_procenta2,  &text_procenta3,  &text_procenta4,
+                                              &text_procenta5,  &text_procenta6,  &text_procenta7,  &text_procenta8,
+                                              &text_procenta9,  &text_procenta10, &text_procenta11, &text_procenta12,
+                                              &text_procenta13, &text_procenta14, &text_procenta15, &text_procenta16,
+                                              &text_procenta17};
+    wxBitmapButton** obrazky[kMeasureCount] = {&BitmapButton1,  &BitmapButton2,  &BitmapButton3,  &BitmapButton4,
+                                               &BitmapButton5,  &BitmapButton6,  &BitmapButton7,  &BitmapButton8,
+                                               &BitmapButton9,  &BitmapButton10, &BitmapButton11, &BitmapButton12,
+                                               &BitmapButton13, &BitmapButton14, &BitmapButton15, &BitmapButton16,
+                                               &BitmapButton17};
+    for (int k = 0; k < kMeasureCount; ++k) {
         *procenta[k] = grid.labels()[k];
         *obrazky[k] = grid.buttons()[k];
     }
@@ -266,76 +268,74 @@ Vyber::Vyber(wxWindow* parent, wxWindowID, const wxPoint&, const wxSize&)
         &Vyber::OnButton9Click, &Vyber::OnButton10Click, &Vyber::OnButton11Click};
     for (int k : {4, 5, 11, 10, 9, 8, 7, 6, 3, 2, 1})
         Bind(wxEVT_BUTTON, napovedy[k - 1], this, id_tlacitek[k - 1]);
-    void (Vyber::*dokumenty[17])(wxCommandEvent&) = {
+    void (Vyber::*dokumenty[kMeasureCount])(wxCommandEvent&) = {
         &Vyber::OnBitmapButton1Click,  &Vyber::OnBitmapButton2Click,  &Vyber::OnBitmapButton3Click,
         &Vyber::OnBitmapButton4Click,  &Vyber::OnBitmapButton5Click,  &Vyber::OnBitmapButton6Click,
         &Vyber::OnBitmapButton7Click,  &Vyber::OnBitmapButton8Click,  &Vyber::OnBitmapButton9Click,
         &Vyber::OnBitmapButton10Click, &Vyber::OnBitmapButton11Click, &Vyber::OnBitmapButton12Click,
         &Vyber::OnBitmapButton13Click, &Vyber::OnBitmapButton14Click, &Vyber::OnBitmapButton15Click,
         &Vyber::OnBitmapButton16Click, &Vyber::OnBitmapButton17Click};
-    for (int k = 0; k < 17; ++k)
+    for (int k = 0; k < kMeasureCount; ++k)
         Bind(wxEVT_BUTTON, dokumenty[k], this, grid.buttons()[k]->GetId());
     Bind(wxEVT_BUTTON, &Vyber::OnButton12Click, this, ID_BUTTON12);
     Bind(wxEVT_MENU, &Vyber::OnMenuItem3Selected, this, Info_Param);
     Bind(wxEVT_MENU, &Vyber::Zmena_parametru, this, Zmen_Param);
     Bind(wxEVT_MENU, &Vyber::MenuOProgramu, this, ID_MENUITEM1);
 
-    // 9. The data: preference matrices, scores, pictograms and names in catalogue order.
+    // 9. The data: preference matrices, scores, pictograms, names and numbers in
+    // catalogue order.
     ParamMat = vychozi_ParamMat();
     Default_Mat = ParamMat;
-    SumVec.zeros(17);
-    EvaluMat.set_size(17, 11);
+    SumVec.zeros(kMeasureCount);
+    EvaluMat.set_size(kMeasureCount, POCET_OTAZEK);
     EvaluMat.fill(-1.0);
-    poradi_opatreni.set_size(17);
-    poradi_opatreni_.set_size(17);
-    const char* const* const piktogramy[17] = {_01_xpm, _02_xpm, _03_xpm, _04_xpm, _05_xpm, _06_xpm,
-                                               _07_xpm, _08_xpm, _09_xpm, _10_xpm, _11_xpm, _12_xpm,
-                                               _13_xpm, _14_xpm, _15_xpm, _16_xpm, _17_xpm};
-    for (int i = 0; i < 17; ++i) {
+    poradi_opatreni.set_size(kMeasureCount);
+    poradi_opatreni_.set_size(kMeasureCount);
+    const char* const* const piktogramy[kMeasureCount] = {_01_xpm, _02_xpm, _03_xpm, _04_xpm, _05_xpm, _06_xpm,
+                                                          _07_xpm, _08_xpm, _09_xpm, _10_xpm, _11_xpm, _12_xpm,
+                                                          _13_xpm, _14_xpm, _15_xpm, _16_xpm, _17_xpm};
+    for (int i = 0; i < kMeasureCount; ++i) {
         arrayOfXpm[i] = piktogramy[i];
-        arrayOfXpm_[i] = nullptr;
         poradi_opatreni(i) = i + 1;
+        nazvy_opatreni[i] = utf8(selection_measure_names()[i]);
     }
-    poradi_opatreni_.zeros();
 
-    // 10. The grid shows the measures in catalogue order.
-    grid.show_pictures(std::vector<const char* const*>(arrayOfXpm, arrayOfXpm + 17));
-
-    // 11. The measure names.
-    for (int i = 0; i < 17; ++i)
-        nazvy_opatreni[i] = utf8(nazvy_opatreni_HDV()[i]);
+    // 10. The grid and the ranked copies hold the measures in catalogue order until
+    // the first answer ranks them.
+    serad_kopie(catalogue_order(kMeasureCount));
+    grid.set_items(std::vector<const char* const*>(arrayOfXpm, arrayOfXpm + kMeasureCount),
+                   std::vector<wxString>(nazvy_opatreni, nazvy_opatreni + kMeasureCount));
 }
 
 Vyber::~Vyber() { delete DirDialog1; }
 
 void Vyber::OnChoiceSelect(wxCommandEvent&)
 {
-    wxChoice* const volby[11] = {Choice1, Choice2, Choice3, Choice4, Choice5, Choice6,
-                                 Choice7, Choice8, Choice9, Choice10, Choice11};
+    wxChoice* const volby[POCET_OTAZEK] = {Choice1, Choice2, Choice3, Choice4, Choice5, Choice6,
+                                           Choice7, Choice8, Choice9, Choice10, Choice11};
     std::vector<int> odpovedi;
     for (wxChoice* c : volby)
         odpovedi.push_back(c->GetSelection());
 
-    const Scores s = hodnoceni_opatreni(ParamMat, odpovedi);
-    EvaluMat = s.EvaluMat;
-    SumVec = s.SumVec;
-
-    // The ranked copies start in catalogue order; the ranking sorts them together
-    // with the scores.
-    const std::vector<int> poradi = rank_descending(SumVec);
-    for (int i = 0; i < 17; ++i) {
-        const int m = poradi[i];
-        arrayOfXpm_[i] = arrayOfXpm[m];
-        nazvy_opatreni_[i] = nazvy_opatreni[m];
-        poradi_opatreni_(i) = static_cast<float>(poradi_opatreni(m));
-    }
-    grid.show_ranking(SumVec, std::vector<const char* const*>(arrayOfXpm_, arrayOfXpm_ + 17),
-                      std::vector<wxString>(nazvy_opatreni_, nazvy_opatreni_ + 17));
+    const Ranking r = rank_items(ParamMat, pravidlo_opatreni(), odpovedi);
+    EvaluMat = r.EvaluMat;
+    SumVec = r.SumVec;
+    serad_kopie(r.order);
+    grid.show_ranking(r);
 }
+
+void Vyber::serad_kopie(const std::vector<int>& order)
+{
+    in_order(order, arrayOfXpm, arrayOfXpm_, kMeasureCount);
+    in_order(order, nazvy_opatreni, nazvy_opatreni_, kMeasureCount);
+    in_order(order, poradi_opatreni, poradi_opatreni_, kMeasureCount);
+}
+
+int Vyber::opatreni_ve_slotu(int k) const { return grid.item_at(k); }
 
 void Vyber::zobraz_opatreni(int k)
 {
-    if (k < 0 || k >= 17)
+    if (k < 0 || k >= kMeasureCount)
         return;
     open_document(myDIRPath, myFILE, myPath, DirDialog1, nazvy_opatreni_[k],
                   utf8("Zvolené opatření HDV nebylo nalezeno."));
@@ -388,24 +388,8 @@ void Vyber::Zmena_parametru(wxCommandEvent&)
 
 void Vyber::OnButton12Click(wxCommandEvent&)
 {
+    // The new window takes the type and slope answers itself.
     Dimenz* okno = new Dimenz(nullptr, 1);
-    const int typ = Choice2->GetSelection();
-    if (typ >= 0 && typ < 5) {
-        okno->Choice1->SetSelection(typ);
-        wxChoice* const kategorie[7] = {okno->Kategorie_1, okno->Kategorie_2, okno->Kategorie_3, okno->Kategorie_4,
-                                        okno->Kategorie_5, okno->Kategorie_6, okno->Kategorie_7};
-        const int predvolene[7] = {0, 1, 9, 8, 6, 10, 3};
-        for (int k = 0; k < 7; ++k)
-            kategorie[k]->SetSelection(predvolene[k]);
-    }
-    const int sklon = Choice6->GetSelection();
-    if (sklon >= 0 && sklon < 2) {
-        wxChoice* const sklony[7] = {okno->Sklon_1, okno->Sklon_2, okno->Sklon_3, okno->Sklon_4,
-                                     okno->Sklon_5, okno->Sklon_6, okno->Sklon_7};
-        for (wxChoice* s : sklony)
-            s->SetSelection(sklon + 1);
-    }
-    // Selections set from here send no events: the window applies its type itself.
-    okno->nastav_def_ketegorie();
+    okno->prevezmi_z_vyberu(Choice2->GetSelection(), Choice6->GetSelection());
     okno->Show(true);
 }

@@ -3,6 +3,7 @@
 // the measure documents and the help texts.
 #pragma once
 
+#include "measure_names.h"
 #include "ranked_grid.h"
 
 #include <armadillo>
@@ -23,8 +24,14 @@ public:
           const wxSize& size = wxDefaultSize);
     ~Vyber() override;
 
-    // Opens the document of the measure shown in grid slot k + 1.
+    // Opens the document of the measure shown in grid slot k + 1 (named by
+    // nazvy_opatreni_[k]); before the first answer the slots hold the measures in
+    // catalogue order.
     void zobraz_opatreni(int k);
+
+    // The catalogue index (measure number - 1) of the measure the grid shows in slot
+    // k + 1, -1 for no such slot.
+    int opatreni_ve_slotu(int k) const;
 
     wxChoice* Choice1;
     wxChoice* Choice2;
@@ -112,12 +119,17 @@ public:
 
     arma::mat ParamMat;
     arma::mat Default_Mat;
+    // The scores in ranked order after each answer: element k is shown in slot k + 1.
     arma::rowvec SumVec;
     arma::mat EvaluMat;
-    const char* const* arrayOfXpm[17];
-    const char* const* arrayOfXpm_[17];
-    wxString nazvy_opatreni[17];
-    wxString nazvy_opatreni_[17];
+    // Pictograms, names and measure numbers in catalogue order (measure k at k - 1),
+    // and the same in ranked order (the members ending in "_"): element k belongs to
+    // grid slot k + 1. The ranked copies hold the catalogue order until the first
+    // answer and are rebuilt from the ranking at every answer.
+    const char* const* arrayOfXpm[kMeasureCount];
+    const char* const* arrayOfXpm_[kMeasureCount];
+    wxString nazvy_opatreni[kMeasureCount];
+    wxString nazvy_opatreni_[kMeasureCount];
     arma::vec poradi_opatreni;
     arma::vec poradi_opatreni_;
     wxString myDIRPath;
@@ -238,6 +250,10 @@ private:
     void OnMenuItem3Selected(wxCommandEvent& event);
     void Zmena_parametru(wxCommandEvent& event);
     void MenuOProgramu(wxCommandEvent& event);
+
+    // Fills the ranked copies in the given order (order[k] is the catalogue index of
+    // the measure in slot k + 1).
+    void serad_kopie(const std::vector<int>& order);
 
     RankedGrid grid;
 

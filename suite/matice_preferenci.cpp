@@ -67,16 +67,16 @@ double ObsahMrizky::hodnota(int r, int c, const wxString& text) const
 
 bool je_pouzitelna_matice(const arma::mat& m)
 {
-    return m.n_rows >= static_cast<arma::uword>(POCET_OPATRENI) &&
+    return m.n_rows >= static_cast<arma::uword>(kMeasureCount) &&
            m.n_cols >= static_cast<arma::uword>(POCET_MOZNOSTI) && m.is_finite();
 }
 
 arma::mat doplnena_matice(const arma::mat& m)
 {
-    if (m.n_rows >= static_cast<arma::uword>(POCET_OPATRENI) &&
+    if (m.n_rows >= static_cast<arma::uword>(kMeasureCount) &&
         m.n_cols >= static_cast<arma::uword>(POCET_MOZNOSTI))
         return m;
-    arma::mat d(std::max<arma::uword>(m.n_rows, POCET_OPATRENI), std::max<arma::uword>(m.n_cols, POCET_MOZNOSTI),
+    arma::mat d(std::max<arma::uword>(m.n_rows, kMeasureCount), std::max<arma::uword>(m.n_cols, POCET_MOZNOSTI),
                 arma::fill::zeros);
     if (!m.is_empty())
         d.submat(0, 0, m.n_rows - 1, m.n_cols - 1) = m;
@@ -206,7 +206,7 @@ NactenaMatice nacti_matici_preferenci(const wxString& cesta)
         n.vysledek = VysledekNacteni::Nenacteno;
         return n;
     }
-    if (m.n_rows < static_cast<arma::uword>(POCET_OPATRENI) || m.n_cols < static_cast<arma::uword>(POCET_MOZNOSTI)) {
+    if (m.n_rows < static_cast<arma::uword>(kMeasureCount) || m.n_cols < static_cast<arma::uword>(POCET_MOZNOSTI)) {
         n.vysledek = VysledekNacteni::Mala;
         n.radek = m.n_rows;
         n.sloupec = m.n_cols;

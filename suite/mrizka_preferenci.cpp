@@ -1,16 +1,17 @@
 #include "mrizka_preferenci.h"
 
+#include "fit_text.h"
 #include "matice_preferenci.h"
 #include "opatreni.h"
+#include "tell.h"
 #include "text.h"
 
 #include <wx/dcmemory.h>
-#include <wx/msgdlg.h>
 
 wxGrid* vytvor_mrizku(wxWindow* parent, long id, const wxFont& font, bool tazeni)
 {
     auto* g = new wxGrid(parent, id, wxPoint(10, 80), wxSize(1517, 554), 0, wxASCII_STR("ID_GRID1"));
-    g->CreateGrid(POCET_OPATRENI, POCET_MOZNOSTI, wxGrid::wxGridSelectCells);
+    g->CreateGrid(kMeasureCount, POCET_MOZNOSTI, wxGrid::wxGridSelectCells);
     g->SetFont(font);
     if (!tazeni) {
         g->EnableDragColSize(false);
@@ -28,12 +29,12 @@ wxGrid* vytvor_mrizku(wxWindow* parent, long id, const wxFont& font, bool tazeni
     return g;
 }
 
-void popis_mrizku(wxGrid* grid, const char* const radky[17], const char* const sloupce[38], wxString* nazvy_radku,
-                  wxString* nazvy_sloupcu)
+void popis_mrizku(wxGrid* grid, const char* const radky[kMeasureCount], const char* const sloupce[38],
+                  wxString* nazvy_radku, wxString* nazvy_sloupcu)
 {
     grid->SetRowLabelAlignment(wxALIGN_LEFT, wxALIGN_CENTRE);
     grid->SetColLabelAlignment(wxALIGN_LEFT, wxALIGN_CENTRE);
-    for (int r = 0; r < POCET_OPATRENI; ++r) {
+    for (int r = 0; r < kMeasureCount; ++r) {
         nazvy_radku[r] = utf8(radky[r]);
         grid->SetRowLabelValue(r, nazvy_radku[r]);
     }
@@ -41,19 +42,20 @@ void popis_mrizku(wxGrid* grid, const char* const radky[17], const char* const s
         nazvy_sloupcu[c] = utf8(sloupce[c]);
         grid->SetColLabelValue(c, nazvy_sloupcu[c]);
     }
-    for (int r = 0; r < POCET_OPATRENI; ++r)
+    fit_grid_labels(grid);
+    for (int r = 0; r < kMeasureCount; ++r)
         for (int c = 0; c < POCET_MOZNOSTI; ++c)
             grid->SetCellAlignment(r, c, wxALIGN_CENTRE, wxALIGN_CENTRE);
 }
 
 void zkontroluj_mrizku(wxGrid* grid, const std::function<wxString(int, int)>& vraceny)
 {
-    for (int r = 0; r < POCET_OPATRENI; ++r)
+    for (int r = 0; r < kMeasureCount; ++r)
         for (int c = 0; c < POCET_MOZNOSTI; ++c) {
             const RozsahBunky k = kontrola_bunky(grid->GetCellValue(r, c));
             if (k == RozsahBunky::V_poradku)
                 continue;
-            wxMessageBox(zprava_rozsahu(k), wxASCII_STR("Message"), wxOK | wxCENTRE);
+            tell::notice(zprava_rozsahu(k));
             grid->SetCellValue(r, c, vraceny(r, c));
         }
 }

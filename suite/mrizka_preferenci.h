@@ -2,6 +2,8 @@
 // the range check over the whole grid, and the separator lines above it.
 #pragma once
 
+#include "measure_names.h"
+
 #include <functional>
 #include <wx/grid.h>
 #include <wx/statline.h>
@@ -15,8 +17,8 @@ wxGrid* vytvor_mrizku(wxWindow* parent, long id, const wxFont& font, bool tazeni
 
 // Labels left-aligned and vertically centred, the given row and column labels (UTF-8,
 // also stored in `nazvy_radku` and `nazvy_sloupcu`), every cell centred.
-void popis_mrizku(wxGrid* grid, const char* const radky[17], const char* const sloupce[38], wxString* nazvy_radku,
-                  wxString* nazvy_sloupcu);
+void popis_mrizku(wxGrid* grid, const char* const radky[kMeasureCount], const char* const sloupce[38],
+                  wxString* nazvy_radku, wxString* nazvy_sloupcu);
 
 // The range check after a change of any cell: every cell, row by row, whose integer
 // value is below 0 or above 5 gets its message box and then the text `vraceny(r, c)`.

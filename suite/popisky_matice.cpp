@@ -19,26 +19,6 @@ const char* const SLOUPCE_EDITORU[38] = {
     "< 100", "> 100", "Není relevantní",
 };
 
-const char* const RADKY_OKNA[17] = {
-    "Suchá (detenèní) nádrž",
-    "Retenèní nádrž",
-    "Podzemní retenèní nádrž",
-    "Destový záhon",
-    "Zelené støechy",
-    "Systém plošného vsakování",
-    "Vsakovací podélné prvky",
-    "Soustøedné povrchové vsakování",
-    "Vsakovací galerie",
-    "Vsakovací šachta",
-    "Podzemní vsakovací drén",
-    "Akumulace srážkové vody",
-    "Tùò / mokøad v urbanizované krajinì",
-    "Bylinné záhony",
-    "Zelené fasády",
-    "Výsadba stromù a keøù",
-    "Vodní prvky",
-};
-
 const char* const SLOUPCE_OKNA[38] = {
     // 1
     "Pøehøívání", "Sucho", "Záplavy", "Akumulace", "Pøehøívání / sucho", "Pøehøívání / akumulace",

@@ -1,8 +1,12 @@
-// The shared window pieces: the ranked picture grid and the opening of documents.
+// The shared window pieces: the ranked picture grid, the opening of documents and what
+// the program tells the user.
 #include "documents.h"
 #include "harness.h"
 #include "ranked_grid.h"
+#include "tell.h"
 #include "text.h"
+
+#include <stdexcept>
 
 #include <wx/filename.h>
 #include <wx/msgdlg.h>
@@ -207,23 +211,34 @@ TEST_F(Grid, SlotsSixToARowWithTheirLabelsBelow)
 TEST_F(Grid, RankingWritesLabelsPicturesAndTooltips)
 {
     build(3, wxSize(100, 100));
-    grid.show_pictures({kRed, kRed, kRed});
+    grid.set_items({kRed, kBlue, kBlue}, {utf8("Poplatky"), utf8("Řízení projektů"), utf8("Poradenství")});
     EXPECT_EQ(grid.buttons()[0]->GetBitmapLabel().GetWidth(), 100) << "rescaled to the grid's picture size";
     EXPECT_EQ(grid.buttons()[0]->GetToolTip(), nullptr);
+    for (int k = 0; k < 3; ++k)
+        EXPECT_EQ(grid.item_at(k), k) << "catalogue order before the first ranking";
+    EXPECT_FALSE(grid.ranked());
 
-    grid.show_ranking(arma::rowvec{92.5, 42.5, 0.0}, {kBlue, kRed, kBlue},
-                      {utf8("Řízení projektů"), utf8("Poplatky"), utf8("Poradenství")});
+    Ranking r;
+    r.SumVec = arma::rowvec{92.5, 42.5, 0.0};
+    r.order = {1, 0, 2};
+    grid.show_ranking(r);
+    EXPECT_TRUE(grid.ranked());
     const char* const want[] = {"93 %", "43 %", "0 %"};
     const char* const tips[] = {"Řízení projektů", "Poplatky", "Poradenství"};
     for (int k = 0; k < 3; ++k) {
         EXPECT_TRUE(grid.buttons()[k]->IsEnabled());
+        EXPECT_EQ(grid.item_at(k), r.order[k]);
         EXPECT_EQ(s8(grid.labels()[k]->GetLabel()), want[k]);
         ASSERT_NE(grid.buttons()[k]->GetToolTip(), nullptr);
         EXPECT_EQ(s8(grid.buttons()[k]->GetToolTip()->GetTip()), tips[k]);
     }
+    EXPECT_EQ(grid.item_at(3), -1);
+    EXPECT_EQ(grid.item_at(-1), -1);
     const wxImage first = grid.buttons()[0]->GetBitmapLabel().ConvertToImage();
     EXPECT_EQ(first.GetBlue(50, 50), 255);
     EXPECT_EQ(first.GetRed(50, 50), 0);
+    const wxImage second = grid.buttons()[1]->GetBitmapLabel().ConvertToImage();
+    EXPECT_EQ(second.GetRed(50, 50), 255);
 }
 
 TEST(ScoreLabel, HalvesGoAwayFromZero)
@@ -232,6 +247,74 @@ TEST(ScoreLabel, HalvesGoAwayFromZero)
     EXPECT_EQ(s8(score_label(89.09091186523438)), "89 %");
     EXPECT_EQ(s8(score_label(0.0)), "0 %");
     EXPECT_EQ(s8(score_label(100.0)), "100 %");
+}
+
+} // namespace
+
+namespace {
+
+// ---- telling the user -------------------------------------------------------
+
+class Tell : public WindowTest
+{
+};
+
+TEST_F(Tell, BoxesCarryTheirTextCaptionAndStyle)
+{
+    tell::notice("Neni vybran zadny tok.");
+    tell::notice(utf8("Zvolte nejbližší srážkoměrnou stanici."), utf8("Nápověda k položce"));
+    tell::help("O programu...", "Verze programu: 1.0");
+    tell::error(utf8("Failed to load image"));
+    const auto& d = dialogs().shown;
+    ASSERT_EQ(d.size(), 4u);
+    const struct {
+        const char* text;
+        const char* caption;
+        bool centred;
+        bool error_icon;
+    } expected[] = {
+        {"Neni vybran zadny tok.", "Message", true, false},
+        {"Zvolte nejbližší srážkoměrnou stanici.", "Nápověda k položce", true, false},
+        {"Verze programu: 1.0", "O programu...", true, false},
+        {"Failed to load image", "Error", false, true},
+    };
+    for (size_t i = 0; i < d.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(d[i].kind, "message");
+        EXPECT_EQ(d[i].message_utf8(), expected[i].text);
+        EXPECT_EQ(d[i].caption_utf8(), expected[i].caption);
+        EXPECT_EQ((d[i].style & wxCENTRE) != 0, expected[i].centred);
+        EXPECT_EQ((d[i].style & wxICON_ERROR) != 0, expected[i].error_icon);
+        EXPECT_EQ(d[i].style & (wxYES_NO | wxCANCEL), 0);
+    }
+}
+
+TEST_F(Tell, AFailedRequestSaysSoAndTheRestIsLeftUndone)
+{
+    int steps = 0;
+    EXPECT_TRUE(tell::guarded([&] { ++steps; }, utf8("Výpočet se nepodařilo dokončit.")));
+    EXPECT_TRUE(dialogs().shown.empty());
+
+    EXPECT_FALSE(tell::guarded(
+        [&] {
+            ++steps;
+            arma::mat m(2, 2);
+            m(5, 5) = 1; // out of bounds: the library throws
+            ++steps;
+        },
+        utf8("Výpočet se nepodařilo dokončit.")));
+    EXPECT_EQ(steps, 2);
+    ASSERT_EQ(dialogs().shown.size(), 1u);
+    EXPECT_EQ(dialogs().shown[0].message_utf8(), "Výpočet se nepodařilo dokončit.");
+    EXPECT_EQ(dialogs().shown[0].caption_utf8(), "Message");
+}
+
+TEST_F(Tell, QuietWorkShowsNothingWhenItFails)
+{
+    EXPECT_TRUE(tell::quietly([] {}));
+    EXPECT_FALSE(tell::quietly([] { throw std::bad_alloc(); }));
+    EXPECT_FALSE(tell::quietly([] { throw std::runtime_error("x"); }));
+    EXPECT_TRUE(dialogs().shown.empty());
 }
 
 } // namespace

@@ -392,23 +392,19 @@ TEST_F(DimenzTest, TwoWindowsAreIndependent)
 TEST_F(DimenzTest, HandOverFromMeasureSelection)
 {
     struct Case {
-        int type;  // -1 unanswered
-        int slope; // -1 unanswered, otherwise the slope category handed over
+        int type;   // the type answer: 0..4, -1 unanswered, or out of range
+        int answer; // the slope answer: 0 "< 5 %", 1 "> 5 %", -1 unanswered, or out of range
+        int slope;  // the slope category partial areas 1..7 get, -1 none
     };
-    for (const Case c : {Case{0, -1}, Case{4, 2}, Case{-1, 1}, Case{-1, -1}, Case{2, 1}}) {
-        SCOPED_TRACE("type " + std::to_string(c.type) + " slope " + std::to_string(c.slope));
+    for (const Case c : {Case{0, -1, -1}, Case{4, 1, 2}, Case{-1, 0, 1}, Case{-1, -1, -1}, Case{2, 0, 1},
+                         Case{5, 2, -1}, Case{-2, -5, -1}, Case{7, 1, 2}}) {
+        SCOPED_TRACE("type " + std::to_string(c.type) + " slope answer " + std::to_string(c.answer));
         Dimenz* d = new Dimenz(nullptr, 1);
         std::swap(w, d);
-        w->Choice1->SetSelection(c.type);
-        if (c.type >= 0)
-            for (int k = 0; k < 7; ++k)
-                categories()[k]->SetSelection(kPreset[k]);
-        if (c.slope >= 0)
-            for (int k = 0; k < 7; ++k)
-                slopes()[k]->SetSelection(c.slope);
-        w->nastav_def_ketegorie();
+        w->prevezmi_z_vyberu(c.type, c.answer);
 
-        const bool preset = c.type >= 0;
+        const bool preset = c.type >= 0 && c.type < 5;
+        EXPECT_EQ(w->Choice1->GetSelection(), preset ? c.type : 5);
         expect_rows_locked(preset);
         EXPECT_EQ(w->TextCtrl16->IsThisEnabled(), preset);
         EXPECT_EQ(w->Button2->IsThisEnabled(), preset);

@@ -1,45 +1,63 @@
-// The dimensioning window's computation: "Výpočet" from end to end as a user runs it,
-// its input checks and their messages, the planned-measures panel, and the results with
-// measures and the cost estimate.
+// The dimensioning window's "Výpočet" as wiring: the window reads what the user set (the
+// same inputs the press tests build by the same steps), shows exactly what the press gives,
+// shows the placement boxes between the results without and with measures, reads every
+// field once, and keeps the press's tables in its members; the planned-measures panel.
+// What a press computes is tested without a window in dimensioning_press_test.cpp.
 #include "Dimenz.h"
 #include "harness.h"
+#include "press_inputs.h"
 #include "text.h"
 
 #include <cstdlib>
 #include <functional>
-#include <tuple>
 #include <map>
 #include <string>
+#include <tuple>
 #include <vector>
+#include <wx/modalhook.h>
 
 using namespace th;
+using namespace press_test;
 
 namespace {
 
 const wxColour kPanel4(80, 140, 255);
 const wxColour kPanel5(100, 230, 155);
-const wxColour kWhite(255, 255, 255);
 const wxColour kBasic(245, 220, 120);
-const wxColour kExcellent(0, 255, 0);
 
 const char* const kCheck1 =
     "Nekompletní zadání!\n\n V některém řádku zadání není zvolena \"Kategorie\" plochy nebo její \"Sklon\".";
-const char* const kCheck2 = "Nekompletní zadání!\n\n Vyberte nejbližší srážkoměrnou stanici.";
-const char* const kCheck3 = "Vyplňte místně platná srážková data do pole 'Návrhové úhrny srážek'.";
-const char* const kCheck4 = "Nekompletní zadání!\n\n Není zadána žádná plocha území.";
-const char* const kCheck5 = "Problém v zadání!\n\n Celková plocha území se liší od součtu dílčích ploch.";
-const char* const kNoArea = "Pro realizaci HDV není dostatečná plocha.";
-const char* const kNoRoof = "Pro zealizaci HDV není dostatek střešních ploch.";
 
-// What a press shows: the 11 result fields, the two level words and the four coloured fields.
+wxColour colour(const dimensioning::Rgb& c) { return wxColour(c.r, c.g, c.b); }
+
+// What a press shows: the 13 result texts and the four coloured fields.
 struct Shown {
     std::map<std::string, std::string> text;
-    wxColour kmzi, level, kmzi_hdv, level_hdv;
+    wxColour kmzi, level, kmzi2, level2;
+};
+
+// Runs `act` whenever a box is about to be shown, before the recorder answers it.
+class WhileABoxShows : public wxModalDialogHook
+{
+public:
+    explicit WhileABoxShows(std::function<void()> act) : act_(std::move(act)) { Register(); }
+    ~WhileABoxShows() override { Unregister(); }
+
+protected:
+    int Enter(wxDialog*) override
+    {
+        act_();
+        return wxID_NONE;
+    }
+    void Exit(wxDialog*) override {}
+
+private:
+    std::function<void()> act_;
 };
 
 class VypocetTest : public WindowTest
 {
-public: // the cases' input steps drive the window through these
+public: // the scenarios drive the window through these
     Dimenz* w = nullptr;
 
     void SetUp() override
@@ -78,14 +96,7 @@ public: // the cases' input steps drive the window through these
     }
 
     // A tick in the planned-measures list, as the user's click sends it.
-    void plan(int item, bool on = true)
-    {
-        w->CheckListBox1->Check(item, on);
-        wxCommandEvent ev(wxEVT_CHECKLISTBOX, w->CheckListBox1->GetId());
-        ev.SetEventObject(w->CheckListBox1);
-        ev.SetInt(item);
-        w->CheckListBox1->ProcessWindowEvent(ev);
-    }
+    void plan(int item, bool on = true) { check_item(w->CheckListBox1, static_cast<unsigned>(item), on); }
     // Ticks the first unticked item of the area-replacement list with this text.
     void replace(const char* text)
     {
@@ -95,6 +106,12 @@ public: // the cases' input steps drive the window through these
                 return;
             }
         ADD_FAILURE() << "no item " << text;
+    }
+    void row(int k, const char* text, int cat, int slope_category)
+    {
+        type_text(area(k), text);
+        choose(category(k), cat);
+        choose(slope(k), slope_category);
     }
     // A preset development-area type with its total, one slope for partial areas 1..7 and a station.
     void preset(int type, const char* total, int slope_of_all, int station)
@@ -107,52 +124,72 @@ public: // the cases' input steps drive the window through these
     }
     void type_text(wxTextCtrl* f, const char* text) { type(f, utf8(text)); }
 
+    // The fields of the results, by the names texts_of() gives them.
+    std::vector<std::pair<const char*, wxTextCtrl*>> result_fields() const
+    {
+        return {{"Q", w->TextCtrl26},     {"q", w->TextCtrl27},      {"V", w->TextCtrl28},  {"KMZI", w->TextCtrl29},
+                {"level", w->TextCtrl37}, {"Q2", w->TextCtrl30},     {"q2", w->TextCtrl31}, {"V2", w->TextCtrl32},
+                {"KMZI2", w->TextCtrl33}, {"level2", w->TextCtrl38}, {"min", w->TextCtrl34}, {"max", w->TextCtrl35},
+                {"avg", w->TextCtrl36}};
+    }
+    Shown shown() const
+    {
+        Shown s;
+        for (const auto& f : result_fields())
+            s.text[f.first] = s8(f.second->GetValue());
+        s.kmzi = w->TextCtrl29->GetBackgroundColour();
+        s.level = w->TextCtrl37->GetBackgroundColour();
+        s.kmzi2 = w->TextCtrl33->GetBackgroundColour();
+        s.level2 = w->TextCtrl38->GetBackgroundColour();
+        return s;
+    }
     Shown press()
     {
         dialogs().reset();
         click(w->Button7);
-        Shown s;
-        const std::pair<const char*, wxTextCtrl*> fields[] = {
-            {"Q", w->TextCtrl26},       {"q", w->TextCtrl27},         {"V", w->TextCtrl28},        {"KMZI", w->TextCtrl29},
-            {"level", w->TextCtrl37},   {"Q HDV", w->TextCtrl30},     {"q HDV", w->TextCtrl31},    {"V HDV", w->TextCtrl32},
-            {"KMZI HDV", w->TextCtrl33}, {"level HDV", w->TextCtrl38}, {"min", w->TextCtrl34},     {"max", w->TextCtrl35},
-            {"avg", w->TextCtrl36},
-        };
-        for (const auto& f : fields)
-            s.text[f.first] = s8(f.second->GetValue());
-        s.kmzi = w->TextCtrl29->GetBackgroundColour();
-        s.level = w->TextCtrl37->GetBackgroundColour();
-        s.kmzi_hdv = w->TextCtrl33->GetBackgroundColour();
-        s.level_hdv = w->TextCtrl38->GetBackgroundColour();
-        return s;
+        return shown();
     }
 
-    void expect_messages(const std::vector<std::string>& texts)
+    // The boxes of a press: a failed check's notice, or the placement notices in order.
+    void expect_boxes(const PressResult& r)
     {
-        ASSERT_EQ(dialogs().shown.size(), texts.size())
-            << (dialogs().shown.empty() ? std::string() : dialogs().shown[0].message_utf8());
-        for (size_t i = 0; i < texts.size(); ++i) {
-            const ShownDialog& d = dialogs().shown[i];
+        const std::vector<std::string> want = r.notice ? std::vector<std::string>{*r.notice} : r.placement_notices;
+        EXPECT_EQ(dialogs().messages(), want);
+        for (const ShownDialog& d : dialogs().shown) {
             EXPECT_EQ(d.kind, "message");
-            EXPECT_EQ(d.message_utf8(), texts[i]);
             EXPECT_EQ(d.caption_utf8(), "Message");
             EXPECT_TRUE(d.style & wxOK);
             EXPECT_TRUE(d.style & wxCENTRE);
         }
     }
 
-    // After a press that stopped: every result empty, no level shown, the colours as at the start.
-    void expect_stopped(const Shown& s, const Dimenz& fresh)
+    // The window shows what the press gave: every text and colour; a press that stopped
+    // shows no result and no level, the KMZI fields on the colour of a new window.
+    void expect_shows(const Shown& s, const PressResult& r)
     {
-        for (const auto& t : s.text)
-            EXPECT_EQ(t.second, "") << t.first;
-        EXPECT_EQ(s.kmzi, fresh.TextCtrl29->GetBackgroundColour());
-        EXPECT_EQ(s.kmzi_hdv, fresh.TextCtrl33->GetBackgroundColour());
-        EXPECT_EQ(s.level, kPanel4);
-        EXPECT_EQ(s.level_hdv, kPanel5);
+        for (const auto& t : texts_of(r))
+            EXPECT_EQ(s.text.at(t.first), t.second) << t.first;
+        if (r.notice) {
+            const Dimenz& fresh = *new Dimenz(nullptr, 1);
+            EXPECT_EQ(s.kmzi, fresh.TextCtrl29->GetBackgroundColour());
+            EXPECT_EQ(s.kmzi2, fresh.TextCtrl33->GetBackgroundColour());
+            EXPECT_EQ(s.level, kPanel4);
+            EXPECT_EQ(s.level2, kPanel5);
+            return;
+        }
+        EXPECT_EQ(s.kmzi, colour(r.without.kmzi.field));
+        EXPECT_EQ(s.level, colour(r.without.kmzi.level_field));
+        EXPECT_EQ(s.kmzi2, colour(r.with.kmzi.field));
+        EXPECT_EQ(s.level2, colour(r.with.kmzi.level_field));
     }
 
-    // Case A: "Bytové domy" of one hectare in Brno with a tank, a rain garden and green roofs.
+    void expect_reads(const PressInputs& expected)
+    {
+        const std::vector<std::string> d = differences(w->vstupy_vypoctu(), expected);
+        EXPECT_TRUE(d.empty()) << (d.empty() ? std::string() : d[0]) << (d.size() > 1 ? " ..." : "");
+    }
+
+    // Case A of the press tests: "Bytové domy" of one hectare with a tank, a rain garden and green roofs.
     void case_a()
     {
         preset(0, "10000", 1, 1);
@@ -168,34 +205,24 @@ public: // the cases' input steps drive the window through these
     }
 };
 
-// ---- end to end --------------------------------------------------------------------------
+// A user's steps in the window and the same steps without it.
+struct Scenario {
+    const char* name;
+    std::function<void(VypocetTest&)> drive;
+    std::function<PressInputs()> read;
+};
 
-TEST_F(VypocetTest, EndToEnd)
+std::vector<Scenario> scenarios()
 {
-    struct Case {
-        const char* name;
-        std::function<void(VypocetTest&)> input;
-        std::vector<std::string> messages;
-        std::map<std::string, std::string> expect;
-        wxColour kmzi, level, kmzi_hdv, level_hdv;
-    };
-    const std::vector<Case> cases = {
-        {"preset type, tank, rain garden and green roofs, partial capture",
-         [](VypocetTest& t) { t.case_a(); },
-         {},
-         {{"Q", "0.083"}, {"q", "83.4"}, {"V", "75.1"}, {"KMZI", "0.823"}, {"level", "Základní"},
-          {"Q HDV", "0.022"}, {"q HDV", "22.3"}, {"V HDV", "20.1"}, {"KMZI HDV", "0.984"}, {"level HDV", "Základní"},
-          {"min", "1 512 500"}, {"max", "4 850 000"}, {"avg", "3 181 250"}},
-         kBasic, kBasic, kBasic, kBasic},
-        {"own description, local depth with surcharge, volume measures without replacement",
+    return {
+        {"preset type, tank, rain garden and green roofs", [](VypocetTest& t) { t.case_a(); },
+         [] { return tank_garden_roofs(); }},
+        {"own description, local depth with surcharge, volume measures",
          [](VypocetTest& t) {
              Dimenz* w = t.w;
-             const std::tuple<int, const char*, int, int> rows[] = {{1, "600", 0, 0}, {2, "250", 1, 2}, {3, "150", 6, 0}};
-             for (const auto& r : rows) {
-                 t.type_text(t.area(std::get<0>(r)), std::get<1>(r));
-                 choose(t.category(std::get<0>(r)), std::get<2>(r));
-                 choose(t.slope(std::get<0>(r)), std::get<3>(r));
-             }
+             t.row(1, "600", 0, 0);
+             t.row(2, "250", 1, 2);
+             t.row(3, "150", 6, 0);
              choose(w->Choice2, 0);
              t.type_text(w->TextCtrl1, "25");
              tick(w->CheckBox1, true);
@@ -206,11 +233,7 @@ TEST_F(VypocetTest, EndToEnd)
              t.plan(11);
              t.type_text(w->TextCtrl19, "2");
          },
-         {},
-         {{"Q", "0.026"}, {"q", "256.8"}, {"V", "23.1"}, {"KMZI", "0.165"}, {"level", " "},
-          {"Q HDV", "0.018"}, {"q HDV", "179.0"}, {"V HDV", "16.1"}, {"KMZI HDV", "0.165"}, {"level HDV", " "},
-          {"min", "133 400"}, {"max", "223 400"}, {"avg", "178 400"}},
-         kWhite, kPanel4, kWhite, kPanel5},
+         [] { return own_area_with_surcharge(); }},
         {"retention volume above the rainwater volume",
          [](VypocetTest& t) {
              t.preset(0, "2000", 0, 12);
@@ -220,11 +243,7 @@ TEST_F(VypocetTest, EndToEnd)
              t.type_text(t.w->TextCtrl15, "10");
              t.replace("Komunikace - zpevněné");
          },
-         {},
-         {{"Q", "0.017"}, {"q", "86.5"}, {"V", "15.6"}, {"KMZI", "0.823"}, {"level", "Základní"},
-          {"Q HDV", "0"}, {"q HDV", "0"}, {"V HDV", "0"}, {"KMZI HDV", "2.530"}, {"level HDV", "Výborná"},
-          {"min", "1 550 000"}, {"max", "2 850 000"}, {"avg", "2 200 000"}},
-         kBasic, kBasic, kExcellent, kExcellent},
+         [] { return retention_above_rain(); }},
         {"not enough replacement area and not enough roofs",
          [](VypocetTest& t) {
              t.preset(0, "1000", 2, 1);
@@ -234,183 +253,198 @@ TEST_F(VypocetTest, EndToEnd)
              t.type_text(t.w->TextCtrl10, "500");
              t.replace("Zeleň - trávníky");
          },
-         {kNoArea, kNoRoof},
-         {{"Q", "0.009"}, {"q", "93.7"}, {"V", "8.4"}, {"KMZI", "0.823"}, {"level", "Základní"},
-          {"Q HDV", "0.009"}, {"q HDV", "93.7"}, {"V HDV", "8.4"}, {"KMZI HDV", "0.823"}, {"level HDV", "Základní"},
-          {"min", "875 000"}, {"max", "2 755 000"}, {"avg", "1 815 000"}},
-         kBasic, kBasic, kBasic, kBasic},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        renew();
-        c.input(*this);
-        const Shown s = press();
-        expect_messages(c.messages);
-        for (const auto& e : c.expect)
-            EXPECT_EQ(s.text.at(e.first), e.second) << e.first;
-        EXPECT_EQ(s.kmzi, c.kmzi);
-        EXPECT_EQ(s.level, c.level);
-        EXPECT_EQ(s.kmzi_hdv, c.kmzi_hdv);
-        EXPECT_EQ(s.level_hdv, c.level_hdv);
-        // Nothing of the first press enters the second.
-        const Shown again = press();
-        expect_messages(c.messages);
-        EXPECT_EQ(again.text, s.text);
-        EXPECT_EQ(again.kmzi, s.kmzi);
-        EXPECT_EQ(again.level_hdv, s.level_hdv);
-    }
-}
-
-TEST_F(VypocetTest, TablesOfThePress)
-{
-    case_a();
-    press();
-    // The partial-area table with measures: grassland reduced by 300 m2, the roof by 700 m2,
-    // then the tank, the rain garden, the extensive and the intensive green roofs.
-    ASSERT_EQ(w->mat_Ared_HDV.n_rows, 19u);
-    EXPECT_EQ(w->mat_Ared_HDV(4, 0), 2600);
-    EXPECT_EQ(w->mat_Ared_HDV(0, 0), 1100);
-    const double areas[4] = {100, 200, 500, 200};
-    const double runoff[4] = {0, 0.05, 0.6, 0.4};
-    const double volumes[4] = {50, 0, 0, 0};
-    for (int i = 0; i < 4; ++i) {
-        EXPECT_EQ(w->mat_Ared_HDV(15 + i, 0), areas[i]) << i;
-        EXPECT_EQ(w->mat_Ared_HDV(15 + i, 3), runoff[i]) << i;
-        EXPECT_EQ(w->mat_Ared_HDV(15 + i, 7), volumes[i]) << i;
-    }
-    EXPECT_EQ(w->submat_HDV.n_rows, 2u);
-    ASSERT_EQ(w->submat_Nahrady.n_rows, 1u);
-    EXPECT_EQ(w->submat_Nahrady(0, 0), 4);
-    EXPECT_EQ(w->submat_Nahrady(0, 1), 2900);
-    EXPECT_EQ(w->Ared_bezHDV, 4550.0f);
-    EXPECT_EQ(w->celkova_plocha, 10000.0f);
-    EXPECT_EQ(w->objem_nadrzi_HDV(), 50.0f);
-    EXPECT_EQ(w->Bonus_KMZI(0), static_cast<float>(50 * 1.4 / 10000));
-}
-
-// ---- input checks ----------------------------------------------------------------------------
-
-TEST_F(VypocetTest, ChecksInOrder)
-{
-    struct Case {
-        const char* name;
-        std::function<void(VypocetTest&)> input;
-        const char* message;
-    };
-    const Case cases[] = {
-        {"fresh window", [](VypocetTest&) {}, kCheck2},
-        {"an area without slope comes before the station",
+         [] { return no_room_for_measures(); }},
+        {"fresh window", [](VypocetTest&) {}, [] { return fresh(PressWindow::Dimenz); }},
+        {"own depth not a number",
          [](VypocetTest& t) {
-             t.type_text(t.area(8), "50");
-             choose(t.category(8), 6);
+             choose(t.w->Choice2, 0);
+             t.type_text(t.w->TextCtrl1, "abc");
          },
-         kCheck1},
-        {"an area without surface category",
-         [](VypocetTest& t) {
-             t.type_text(t.area(3), "0.0001");
-             choose(t.slope(3), 1);
-             choose(t.w->Choice2, 1);
-         },
-         kCheck1},
-        {"station but no area", [](VypocetTest& t) { choose(t.w->Choice2, 1); }, kCheck4},
-        {"depth 0", [](VypocetTest& t) { choose(t.w->Choice2, 0); t.type_text(t.w->TextCtrl1, "0"); }, kCheck3},
-        {"depth not a number", [](VypocetTest& t) { choose(t.w->Choice2, 0); t.type_text(t.w->TextCtrl1, "abc"); }, kCheck3},
-        {"negative depth", [](VypocetTest& t) { choose(t.w->Choice2, 0); t.type_text(t.w->TextCtrl1, "-5"); }, kCheck3},
-        {"infinite depth", [](VypocetTest& t) { choose(t.w->Choice2, 0); t.type_text(t.w->TextCtrl1, "inf"); }, kCheck3},
+         [] {
+             PressInputs in = fresh(PressWindow::Dimenz);
+             choose_station(in, 0);
+             in.depth = "abc";
+             return in;
+         }},
         {"areas that do not add up to the total",
          [](VypocetTest& t) {
              t.preset(0, "1000", 1, 1);
-             t.type_text(t.area(9), "50");
-             choose(t.category(9), 6);
-             choose(t.slope(9), 0);
+             t.row(9, "50", 6, 0);
          },
-         kCheck5},
-        {"own description: 0.5 + 0.7 against the total 1",
+         [] {
+             PressInputs in = fresh(PressWindow::Dimenz);
+             preset(in, 0, "1000", 1, 1);
+             row(in, 9, "50", 6, 0);
+             return in;
+         }},
+        {"own description: a negative area is named by its row",
          [](VypocetTest& t) {
-             t.type_text(t.area(1), "0.5");
-             t.type_text(t.area(2), "0.7");
-             for (int k = 1; k <= 2; ++k) {
-                 choose(t.category(k), 6);
-                 choose(t.slope(k), 0);
-             }
+             t.row(1, "100", 6, 0);
+             t.row(2, "-500", 6, 0);
              choose(t.w->Choice2, 1);
+             EXPECT_EQ(s8(t.w->TextCtrl16->GetValue()), "-400");
          },
-         kCheck5},
-    };
-    const Dimenz& fresh = *new Dimenz(nullptr, 1);
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        renew();
-        c.input(*this);
-        const Shown s = press();
-        expect_messages({c.message});
-        expect_stopped(s, fresh);
-    }
-}
-
-TEST_F(VypocetTest, SumsAreComparedInSinglePrecision)
-{
-    // 100.4 + 99.6 is 200 exactly in single precision: the press goes on.
-    type_text(area(1), "100.4");
-    type_text(area(2), "99.6");
-    for (int k = 1; k <= 2; ++k) {
-        choose(category(k), 6);
-        choose(slope(k), 0);
-    }
-    choose(w->Choice2, 1);
-    EXPECT_EQ(s8(w->TextCtrl16->GetValue()), "200");
-    const Shown s = press();
-    expect_messages({});
-    EXPECT_EQ(s.text.at("V"), "0.2"); // 200 m2 x 0.05 x 16.5 mm
-}
-
-TEST_F(VypocetTest, NumbersThatCannotEnterTheComputation)
-{
-    struct Case {
-        const char* name;
-        std::function<void(VypocetTest&)> input;
-        const char* message;
-    };
-    const Case cases[] = {
-        {"negative total", [](VypocetTest& t) { t.type_text(t.w->TextCtrl16, "-1000"); },
-         "Problém v zadání!\n\n Plocha řešeného území není platné nezáporné číslo."},
-        {"total too large", [](VypocetTest& t) { t.type_text(t.w->TextCtrl16, "1e39"); },
-         "Problém v zadání!\n\n Plocha řešeného území není platné nezáporné číslo."},
-        {"negative area", [](VypocetTest& t) { t.type_text(t.area(9), "-5"); },
-         "Problém v zadání!\n\n Plocha v řádku 9 není platné nezáporné číslo."},
-        {"area not a number", [](VypocetTest& t) { t.type_text(t.area(12), "nan"); },
-         "Problém v zadání!\n\n Plocha v řádku 12 není platné nezáporné číslo."},
-        {"infinite area", [](VypocetTest& t) { t.type_text(t.area(15), "inf"); },
-         "Problém v zadání!\n\n Plocha v řádku 15 není platné nezáporné číslo."},
-        {"negative retention volume", [](VypocetTest& t) { t.type_text(t.w->TextCtrl5, "-50"); },
-         "Problém v zadání!\n\n Hodnota \"Retenční objem\" prvku \"Retenční nádrž\" není platné nezáporné číslo."},
-        {"intensive green roofs not finite", [](VypocetTest& t) { t.type_text(t.w->TextCtrl9, "1e400"); },
-         "Problém v zadání!\n\n Hodnota \"Intenzivní\" prvku \"Zelené střechy\" není platné nezáporné číslo."},
-        {"negative area of a planned measure", [](VypocetTest& t) {
+         [] {
+             PressInputs in = fresh(PressWindow::Dimenz);
+             row(in, 1, "100", 6, 0);
+             row(in, 2, "-500", 6, 0);
+             choose_station(in, 1);
+             return in;
+         }},
+        {"a planned measure's value that cannot enter",
+         [](VypocetTest& t) {
+             t.case_a();
              t.plan(13);
              t.type_text(t.w->TextCtrl22, "-1");
          },
-         "Problém v zadání!\n\n Hodnota \"Plocha\" prvku \"Bylinné záhony\" není platné nezáporné číslo."},
+         [] {
+             PressInputs in = tank_garden_roofs();
+             plan(in, 13);
+             type_measure(in, 13, 0, "-1");
+             return in;
+         }},
+        {"the rain garden no longer planned",
+         [](VypocetTest& t) {
+             t.case_a();
+             t.plan(3, false);
+             EXPECT_FALSE(t.w->TextCtrl7->IsThisEnabled());
+             EXPECT_EQ(s8(t.w->TextCtrl7->GetValue()), "200"); // its area stays in its field
+         },
+         [] {
+             PressInputs in = tank_garden_roofs();
+             plan(in, 3, false);
+             return in;
+         }},
+        {"two surfaces of one category",
+         [](VypocetTest& t) {
+             t.row(1, "800", 1, 0);
+             t.row(2, "100", 10, 0);
+             t.row(3, "100", 10, 0);
+             choose(t.w->Choice2, 1);
+             ASSERT_EQ(t.w->CheckListBox2->GetCount(), 3u);
+             t.replace("Vodní plochy");
+             t.replace("Vodní plochy");
+             t.plan(3);
+             t.type_text(t.w->TextCtrl7, "300");
+         },
+         [] {
+             PressInputs in = fresh(PressWindow::Dimenz);
+             row(in, 1, "800", 1, 0);
+             row(in, 2, "100", 10, 0);
+             row(in, 3, "100", 10, 0);
+             choose_station(in, 1);
+             replace(in, "Vodní plochy");
+             replace(in, "Vodní plochy");
+             plan(in, 3);
+             type_measure(in, 3, 0, "300");
+             return in;
+         }},
+        {"own type after the hand-over",
+         [](VypocetTest& t) {
+             t.case_a();
+             t.w->Choice1->SetSelection(wxNOT_FOUND);
+             t.w->nastav_def_ketegorie();
+             t.replace("Zeleň - trávníky"); // the list was built anew
+             EXPECT_EQ(s8(t.w->TextCtrl16->GetValue()), "10000");
+         },
+         [] {
+             PressInputs in = tank_garden_roofs();
+             choose_type(in, -1);
+             replace(in, "Zeleň - trávníky");
+             return in;
+         }},
+        {"100.4 + 99.6 is 200 in single precision",
+         [](VypocetTest& t) {
+             t.row(1, "100.4", 6, 0);
+             t.row(2, "99.6", 6, 0);
+             choose(t.w->Choice2, 1);
+             EXPECT_EQ(s8(t.w->TextCtrl16->GetValue()), "200");
+         },
+         [] {
+             PressInputs in = fresh(PressWindow::Dimenz);
+             row(in, 1, "100.4", 6, 0);
+             row(in, 2, "99.6", 6, 0);
+             choose_station(in, 1);
+             return in;
+         }},
+        {"a split of 1250 corrected at the press",
+         [](VypocetTest& t) { t.preset(0, "1250", 0, 1); },
+         [] {
+             PressInputs in = fresh(PressWindow::Dimenz);
+             preset(in, 0, "1250", 0, 1);
+             return in;
+         }},
     };
-    const Dimenz& fresh = *new Dimenz(nullptr, 1);
-    for (const Case& c : cases) {
+}
+
+Scenario scenario(const std::string& name)
+{
+    for (const Scenario& c : scenarios())
+        if (name == c.name)
+            return c;
+    ADD_FAILURE() << "no scenario " << name;
+    return scenarios().front();
+}
+
+// ---- reading, showing ---------------------------------------------------------------------
+
+TEST_F(VypocetTest, ReadsWhatTheUserSetAndShowsWhatThePressGives)
+{
+    for (const Scenario& c : scenarios()) {
         SCOPED_TRACE(c.name);
         renew();
-        case_a();
-        c.input(*this);
+        c.drive(*this);
+        const PressInputs in = c.read();
+        expect_reads(in);
+        const PressResult r = dimensioning::press(in);
         const Shown s = press();
-        expect_messages({c.message});
-        expect_stopped(s, fresh);
+        expect_boxes(r);
+        expect_shows(s, r);
+        // The press changes no input but the share its rounding correction moves.
+        PressInputs after = in;
+        if (r.corrected_area5)
+            after.areas[4].text = *r.corrected_area5;
+        expect_reads(after);
+        // Nothing of the first press enters the second.
+        const Shown again = press();
+        expect_boxes(r);
+        EXPECT_EQ(again.text, s.text);
+        EXPECT_EQ(again.kmzi, s.kmzi);
+        EXPECT_EQ(again.level2, s.level2);
     }
-    // A measure that is not planned takes no part: its value is not checked.
+    // The notice of the own description names the row the user typed.
     renew();
+    scenario("own description: a negative area is named by its row").drive(*this);
+    press();
+    EXPECT_EQ(dialogs().messages(),
+              std::vector<std::string>{"Problém v zadání!\n\n Plocha v řádku 2 není platné nezáporné číslo."});
+}
+
+TEST_F(VypocetTest, TheMembersKeepThePressTables)
+{
     case_a();
-    plan(13);
-    type_text(w->TextCtrl22, "-1");
-    plan(13, false);
-    const Shown s = press();
-    expect_messages({});
-    EXPECT_EQ(s.text.at("KMZI HDV"), "0.984");
+    press();
+    const PressResult r = dimensioning::press(tank_garden_roofs());
+    auto same = [](const arma::mat& a, const arma::mat& b) {
+        return a.n_rows == b.n_rows && a.n_cols == b.n_cols && arma::accu(a != b) == 0;
+    };
+    EXPECT_TRUE(same(w->mat_Ared_HDV, r.with_measures));
+    EXPECT_EQ(w->mat_Ared_HDV.n_rows, 19u);
+    EXPECT_TRUE(same(w->submat_HDV, r.measure_rows));
+    EXPECT_TRUE(same(w->submat_Nahrady, r.surfaces));
+    EXPECT_TRUE(same(w->mat_Ared, r.partial_areas));
+    EXPECT_TRUE(same(w->mat_HDV, r.measures));
+    EXPECT_EQ(w->Ared_bezHDV, 4550.0f);
+    EXPECT_EQ(w->Ared, r.reduced_area);
+    EXPECT_EQ(w->celkova_plocha, 10000.0f);
+    EXPECT_EQ(w->dostupna_plocha_strechy, r.roof_area);
+    // The window's own formula operations read its fields and ticks.
+    EXPECT_EQ(w->objem_nadrzi_HDV(), 50.0f);
+    EXPECT_EQ(w->Bonus_KMZI(0), static_cast<float>(50 * 1.4 / 10000));
+    // A retention volume left in a measure that is not planned adds no bonus and no volume.
+    plan(1, false);
+    EXPECT_EQ(w->Bonus_KMZI(0.5f), 0.5f);
+    EXPECT_EQ(w->objem_nadrzi_HDV(), 0.0f);
 }
 
 TEST_F(VypocetTest, AStoppedPressShowsNoOldLevel)
@@ -419,98 +453,73 @@ TEST_F(VypocetTest, AStoppedPressShowsNoOldLevel)
     Shown s = press();
     ASSERT_EQ(s.text.at("level"), "Základní");
     ASSERT_EQ(s.level, kBasic);
+    EXPECT_TRUE(dialogs().messages().empty());
     // A partial area with an area but no categories stops the next press.
     type_text(area(9), "50");
     s = press();
-    expect_messages({kCheck1});
+    EXPECT_EQ(dialogs().messages(), std::vector<std::string>{kCheck1});
     EXPECT_EQ(s.text.at("level"), "");
-    EXPECT_EQ(s.text.at("level HDV"), "");
+    EXPECT_EQ(s.text.at("level2"), "");
     EXPECT_EQ(s.level, kPanel4);
-    EXPECT_EQ(s.level_hdv, kPanel5);
+    EXPECT_EQ(s.level2, kPanel5);
     EXPECT_EQ(s.kmzi, (new Dimenz(nullptr, 1))->TextCtrl29->GetBackgroundColour());
 }
 
-// ---- results with measures ------------------------------------------------------------------------
+// ---- the boxes and the reading --------------------------------------------------------------
 
-TEST_F(VypocetTest, OnlyPlannedMeasuresCount)
+TEST_F(VypocetTest, PlacementBoxesComeBetweenTheResults)
 {
-    case_a();
-    // The rain garden is no longer planned; its area stays in its field.
-    plan(3, false);
-    EXPECT_FALSE(w->TextCtrl7->IsThisEnabled());
-    EXPECT_EQ(s8(w->TextCtrl7->GetValue()), "200");
-    const Shown s = press();
-    expect_messages({});
-    EXPECT_EQ(s.text.at("min"), "1 387 500");
-    EXPECT_EQ(s.text.at("max"), "4 175 000");
-    EXPECT_EQ(s.text.at("avg"), "2 781 250");
-    EXPECT_EQ(s.text.at("KMZI HDV"), "0.950");
-    EXPECT_EQ(s.text.at("q HDV"), "22.5");
-    EXPECT_EQ(s.text.at("V HDV"), "20.2");
-    // A retention volume left in a measure that is not planned adds no bonus and no volume.
-    plan(1, false);
-    EXPECT_EQ(w->Bonus_KMZI(0.5f), 0.5f);
-    EXPECT_EQ(w->objem_nadrzi_HDV(), 0.0f);
-}
-
-TEST_F(VypocetTest, NoMeasureRepeatsTheResultsWithout)
-{
-    preset(3, "5000", 2, 7);
-    const Shown s = press();
-    expect_messages({});
-    EXPECT_EQ(s.text.at("Q HDV"), s.text.at("Q"));
-    EXPECT_EQ(s.text.at("q HDV"), s.text.at("q"));
-    EXPECT_EQ(s.text.at("V HDV"), s.text.at("V"));
-    EXPECT_EQ(s.text.at("KMZI HDV"), s.text.at("KMZI"));
-    EXPECT_EQ(s.text.at("level HDV"), s.text.at("level"));
-    EXPECT_EQ(s.text.at("min"), "0");
-    EXPECT_EQ(s.text.at("avg"), "0");
-}
-
-TEST_F(VypocetTest, TwoSurfacesOfOneCategoryAreCollectedOnce)
-{
-    // Own description: two water surfaces of 100 m2 each give two items with one text.
-    const std::tuple<int, const char*, int> rows[] = {{1, "800", 1}, {2, "100", 10}, {3, "100", 10}};
-    for (const auto& r : rows) {
-        type_text(area(std::get<0>(r)), std::get<1>(r));
-        choose(category(std::get<0>(r)), std::get<2>(r));
-        choose(slope(std::get<0>(r)), 0);
+    scenario("not enough replacement area and not enough roofs").drive(*this);
+    const PressResult r = dimensioning::press(no_room_for_measures());
+    ASSERT_EQ(r.placement_notices.size(), 2u);
+    std::vector<std::map<std::string, std::string>> at_box;
+    std::vector<wxColour> level_at_box;
+    {
+        WhileABoxShows during([&] {
+            at_box.push_back(shown().text);
+            level_at_box.push_back(w->TextCtrl37->GetBackgroundColour());
+        });
+        press();
     }
-    choose(w->Choice2, 1);
-    ASSERT_EQ(w->CheckListBox2->GetCount(), 3u);
-    replace("Vodní plochy");
-    replace("Vodní plochy");
-    plan(3);
-    type_text(w->TextCtrl7, "300");
-    press();
-    expect_messages({kNoArea});
-    EXPECT_EQ(w->mat_Ared_HDV.n_rows, 15u);
-    // 200 m2 fit.
-    type_text(w->TextCtrl7, "200");
-    press();
-    expect_messages({});
-    EXPECT_EQ(w->mat_Ared_HDV(1, 0), 0);
-    EXPECT_EQ(w->mat_Ared_HDV(2, 0), 0);
-    EXPECT_EQ(w->mat_Ared_HDV.n_rows, 17u);
+    expect_boxes(r);
+    ASSERT_EQ(at_box.size(), 2u);
+    const std::vector<std::pair<std::string, std::string>> all = texts_of(r);
+    for (size_t b = 0; b < at_box.size(); ++b) {
+        SCOPED_TRACE(b);
+        // The results without measures stand; V and everything with measures are still empty.
+        for (const auto& t : all) {
+            const bool before = t.first == "Q" || t.first == "q" || t.first == "KMZI" || t.first == "level";
+            EXPECT_EQ(at_box[b].at(t.first), before ? t.second : std::string()) << t.first;
+        }
+        EXPECT_EQ(level_at_box[b], colour(r.without.kmzi.level_field));
+    }
+    expect_shows(shown(), r);
 }
 
-TEST_F(VypocetTest, OwnTypeAfterTheHandOver)
+TEST_F(VypocetTest, FieldsAreReadOnceAtThePress)
 {
-    case_a();
-    // The measure selection passes no type: the press applies no thresholds.
-    w->Choice1->SetSelection(wxNOT_FOUND);
-    w->nastav_def_ketegorie();
-    replace("Zeleň - trávníky"); // the list was built anew
-    EXPECT_EQ(s8(w->TextCtrl16->GetValue()), "10000");
-    const Shown s = press();
-    expect_messages({});
-    EXPECT_EQ(s.text.at("level"), " ");
-    EXPECT_EQ(s.text.at("level HDV"), " ");
-    EXPECT_EQ(s.kmzi, kWhite);
-    EXPECT_EQ(s.level, kPanel4);
-    EXPECT_EQ(s.kmzi_hdv, kWhite);
-    EXPECT_EQ(s.level_hdv, kPanel5);
-    EXPECT_EQ(s.text.at("KMZI"), "0.823");
+    scenario("not enough replacement area and not enough roofs").drive(*this);
+    const PressResult r = dimensioning::press(no_room_for_measures());
+    {
+        // Changes made while the first box stands do not enter the press that shows it.
+        bool first = true;
+        WhileABoxShows during([&] {
+            if (!first)
+                return;
+            first = false;
+            w->TextCtrl1->SetValue(wxASCII_STR("99"));
+            w->TextCtrl8->SetValue(wxASCII_STR("1"));
+            w->Plocha_9->SetValue(wxASCII_STR("5"));
+            choose(w->Choice1, 3);
+        });
+        press();
+    }
+    expect_boxes(r);
+    expect_shows(shown(), r);
+    // They are the window's all the same, for the next press.
+    const PressInputs now = w->vstupy_vypoctu();
+    EXPECT_EQ(now.depth, "99");
+    EXPECT_EQ(now.type, 3);
 }
 
 // ---- planned-measures panel ---------------------------------------------------------------------
@@ -565,6 +574,17 @@ TEST_F(VypocetTest, MeasureFieldsFillTheMeasureTable)
         expect(f.row, f.col) = f.value;
     EXPECT_EQ(arma::accu(w->mat_HDV.cols(0, 1) != expect), 0u);
     EXPECT_EQ(w->mat_HDV(19, 5), 1.4); // the constant columns stay
+    // A press reads the same fields into the same cells.
+    for (const Field& f : fields) {
+        bool found = false;
+        for (const dimensioning::MeasureInput& m : w->vstupy_vypoctu().measures)
+            for (const dimensioning::MeasureFieldInput& in : m.fields)
+                if (in.row == f.row && in.col == f.col) {
+                    EXPECT_EQ(in.text, f.text);
+                    found = true;
+                }
+        EXPECT_TRUE(found) << f.row << ", " << f.col;
+    }
 }
 
 // ---- what the window looks like ---------------------------------------------------------------
@@ -573,6 +593,7 @@ TEST_F(VypocetTest, DrawnWithResults)
 {
     case_a();
     press();
+    EXPECT_TRUE(dialogs().messages().empty());
     w->Show();
     pump_for(200);
     const wxImage shot = capture(w->ScrolledWindow1);

@@ -5,6 +5,7 @@
 // the area replacement, the cost estimate, and the help texts.
 #include "Dimenzovani.h"
 #include "harness.h"
+#include "press_inputs.h"
 #include "text.h"
 
 #include <cstdlib>
@@ -15,6 +16,7 @@
 #include <wx/settings.h>
 
 using namespace th;
+using namespace press_test;
 
 namespace {
 
@@ -26,12 +28,6 @@ const char* const kOutOfRange = "Zadaná hodnota je mimo povolený rozsah";
 const char* const kNotANumber = "Musí být číselná hodntota";
 const char* const kCheckSlope =
     "Nekompletní zadání!\n\n V některém řádku zadání není zvolena \"Kategorie\" plochy nebo její \"Sklon\".";
-const char* const kCheckStation = "Nekompletní zadání!\n\n Vyberte nejbližší srážkoměrnou stanici.";
-const char* const kCheckNoArea = "Nekompletní zadání!\n\n Není zadána žádná plocha území.";
-const char* const kCheckTotal = "Problém v zadání!\n\n Celková plocha území se liší od součtu dílčích ploch.";
-const char* const kCheckDepths = "Vyplntě místně platná srážková data do tabulky 'Návrhové úhrny srážek'.";
-const char* const kNoArea = "Pro realizaci HDV není dostatečná plocha.";
-const char* const kNoRoof = "Pro zealizaci HDV není dostatek střešních ploch.";
 
 const std::vector<std::string> kBrno = {"9.5",  "13.5", "16.5", "18.5", "21.3", "23.9", "26.2", "33.1", "37.1",
                                         "38.7", "39.4", "40.1", "40.7", "42.7", "44.2", "53.9", "60.2"};
@@ -40,9 +36,6 @@ const std::vector<std::string> kBrno15 = {"10.9", "15.5", "19.0", "21.3", "24.5"
 const int kDepthColumns[17] = {1, 2, 3, 4, 5, 6, 7, 8, 10, 11, 12, 13, 14, 15, 16, 17, 18};
 
 const wxColour kBasic(245, 220, 120);
-const wxColour kVeryGood(200, 245, 200);
-const wxColour kInsufficient(255, 0, 0);
-const wxColour kWhite(255, 255, 255);
 
 // What a press shows: the eight result fields, the three cost fields and the two KMZI colours.
 struct Shown {
@@ -175,9 +168,16 @@ public: // the cases' input steps drive the window through these
     }
 };
 
-} // namespace
 
 // ---- the window as built ------------------------------------------------------------
+
+TEST_F(DimenzovaniTest, ShownWithItsWholeClientAreaBesideTheMenuAndStatusBars)
+{
+    w->Show();
+    pump();
+    EXPECT_EQ(w->GetClientSize(), wxSize(1650, 900));
+    EXPECT_EQ(w->GetPosition(), wxPoint(20, 20));
+}
 
 TEST_F(DimenzovaniTest, ConstructionState)
 {
@@ -823,138 +823,118 @@ TEST_F(DimenzovaniTest, MeasurePanelSwitchesAndCopies)
     EXPECT_EQ(dialogs().messages(), (std::vector<std::string>{"Něco se stalo... V zapínači", "Něco se stalo... Ve vypínači"}));
 }
 
-// ---- the computation -------------------------------------------------------------------
+// ---- the computation: reading and showing ----------------------------------------------
+//
+// What a press computes is tested without a window (dimensioning_press_test.cpp); here the
+// window reads what the user set, the same inputs the press tests build by the same steps,
+// and shows what the press gives.
 
-TEST_F(DimenzovaniTest, EndToEndWithAPresetTypeStationSurchargeAndMeasures)
+namespace {
+
+// A user's steps in the window and the same steps without it.
+struct Scenario {
+    const char* name;
+    std::function<void(DimenzovaniTest&)> drive;
+    std::function<PressInputs()> read;
+};
+
+void drive_replacement_and_roofs(DimenzovaniTest& t)
 {
-    choose(w->Choice1, 0);
-    type_keys(w->TextCtrl1, "1000");
-    for (int k = 0; k < 7; ++k)
-        choose(slopes()[k], 1);
+    Dimenzovani* w = t.w;
+    t.row(1, "250", 6, 0);
+    t.row(2, "400", 7, 1);
+    t.row(3, "100", 0, 2);
+    t.row(4, "100", 0, 0);
     choose(w->Choice3, 1);
-    tick(w->CheckBox1, true); // 15-minute depth 19.0 instead of 16.5
-    plan(1);                  // "Retenční nádrž": only a volume
-    type_text(w->TextCtrl5, "5");
-    plan(3); // "Dešťový záhon"
-    type_text(w->TextCtrl8, "50");
-    plan(4); // green roofs
-    type_text(w->TextCtrl9, "100");
-    type_text(w->TextCtrl7, "30");
-    plan(11); // "Akumulace srážkové vody": its volume stays
-    type_text(w->TextCtrl23, "3");
-    plan(8); // typed and then unticked: no cost, no volume
-    type_text(w->TextCtrl19, "10");
-    plan(8, false);
-    replace("Zeleň - trávníky");
-    dialogs().reset();
-
-    const Shown s = press();
-    EXPECT_TRUE(dialogs().shown.empty()) << dialogs().messages()[0];
-    const std::map<std::string, std::string> expect = {
-        {"Q", "0.010"},  {"q", "96.1"},  {"V", "8.645"},  {"KMZI", "0.823"},
-        {"Q2", "0.008"}, {"q2", "84.7"}, {"V2", "2.619"}, {"KMZI2", "1.126"},
-        {"min", "320 100"}, {"max", "981 350"}, {"avg", "650 725"},
-    };
-    EXPECT_EQ(s.text, expect);
-    EXPECT_EQ(s.kmzi, kBasic);
-    EXPECT_EQ(s.kmzi_hdv, kVeryGood);
-
-    // The table with measures: trávníky 290 -> 240, the roof 180 -> 50; the tank, the
-    // rain garden and the storage on trávníky; an extensive and an intensive row on the roof.
-    const arma::mat& t = w->mat_Ared_HDV;
-    ASSERT_EQ(t.n_rows, 20u);
-    EXPECT_EQ(t(4, 0), 240);
-    EXPECT_EQ(t(0, 0), 50);
-    EXPECT_EQ(t(15, 7), 5);
-    EXPECT_EQ(t(16, 0), 50);
-    EXPECT_EQ(t(16, 3), 0.05);
-    EXPECT_EQ(t(17, 7), 3);
-    EXPECT_EQ(t(18, 0), 100);
-    EXPECT_EQ(t(18, 3), 0.6);
-    EXPECT_EQ(t(19, 0), 30);
-    EXPECT_EQ(t(19, 3), 0.4);
-    EXPECT_EQ(w->submat_Nahrady.n_rows, 1u);
-    EXPECT_EQ(w->submat_HDV.n_rows, 3u);
-
-    // The same press again gives the same texts.
-    const Shown again = press();
-    EXPECT_EQ(again.text, expect);
+    t.plan(5); // "Systém plošného vsakování"
+    t.type_text(w->TextCtrl16, "300");
+    t.plan(7); // "Soustředné povrchové vsakování" with a retention volume
+    t.type_text(w->TextCtrl18, "200");
+    t.type_text(w->TextCtrl36, "6");
+    t.plan(4);
+    t.type_text(w->TextCtrl9, "50");
+    t.type_text(w->TextCtrl7, "30");
+    t.replace("Zeleň - trávníky");
+    t.replace("Zeleň - bylinné louky");
 }
 
-TEST_F(DimenzovaniTest, EndToEndWithTypedDepthsAndTheirSurcharge)
+std::vector<Scenario> scenarios()
 {
-    row(1, "600", 1, 0);
-    row(2, "400", 6, 2);
-    EXPECT_EQ(total(), "1000");
-    choose(w->Choice3, 0);
-    type_depths({"10", "15", "20", "22", "25", "27", "30", "35", "40", "42", "44", "45", "46", "48", "50", "60", "70"});
-    tick(w->CheckBox1, true);
-    type_text(w->TextCtrl32, "10"); // 15 minutes: 22.0
-
-    const Shown s = press();
-    EXPECT_TRUE(dialogs().shown.empty());
-    const std::map<std::string, std::string> expect = {
-        {"Q", "0.012"},  {"q", "117.3"},  {"V", "10.560"},  {"KMZI", "0.440"},
-        {"Q2", "0.012"}, {"q2", "117.3"}, {"V2", "10.560"}, {"KMZI2", "0.440"},
-        {"min", "0"},    {"max", "0"},    {"avg", "0"},
-    };
-    EXPECT_EQ(s.text, expect);
-    EXPECT_EQ(s.kmzi, kWhite); // "Vlastní" has no level
-    EXPECT_EQ(s.kmzi_hdv, kWhite);
-    EXPECT_EQ(w->mat_obem_srazky(1, 2), 22);
-
-    // Off again: the typed 20 mm.
-    tick(w->CheckBox1, false);
-    EXPECT_EQ(press().text.at("V"), "9.600");
-}
-
-TEST_F(DimenzovaniTest, ChecksStopBeforeAnyResult)
-{
-    struct Case {
-        const char* name;
-        std::function<void(DimenzovaniTest&)> input;
-        const char* message;
-    };
-    const Case cases[] = {
-        {"fresh window", [](DimenzovaniTest&) {}, kCheckStation},
-        {"area without slope, no station", [](DimenzovaniTest& t) { t.row(1, "100", 1, -1); }, kCheckSlope},
-        {"no area", [](DimenzovaniTest& t) { choose(t.w->Choice3, 1); }, kCheckNoArea},
-        {"total still [m2]",
+    using dimensioning::kIntensiveRoofRow;
+    return {
+        {"preset type, station, surcharge and measures",
          [](DimenzovaniTest& t) {
-             choose(t.w->Choice1, 0);
-             t.row(8, "100", 1, 0);
-             choose(t.w->Choice3, 1);
+             Dimenzovani* w = t.w;
+             choose(w->Choice1, 0);
+             dialogs().reset();
+             t.type_keys(w->TextCtrl1, "1000");
+             // Every split says "Kontrola"; 1 splits to seven zeros, less than the total.
+             EXPECT_EQ(dialogs().messages(),
+                       (std::vector<std::string>{"Kontrola", "Kontrola je mensi", "Kontrola", "Kontrola", "Kontrola"}));
+             for (int k = 0; k < 7; ++k)
+                 choose(t.slopes()[k], 1);
+             choose(w->Choice3, 1);
+             tick(w->CheckBox1, true); // 15-minute depth 19.0 instead of 16.5
+             EXPECT_EQ(t.cell(3), "19.0");
+             t.plan(1); // "Retenční nádrž": only a volume
+             t.type_text(w->TextCtrl5, "5");
+             t.plan(3); // "Dešťový záhon"
+             t.type_text(w->TextCtrl8, "50");
+             t.plan(4); // green roofs
+             t.type_text(w->TextCtrl9, "100");
+             t.type_text(w->TextCtrl7, "30");
+             t.plan(11); // "Akumulace srážkové vody": its volume stays
+             t.type_text(w->TextCtrl23, "3");
+             t.plan(8); // typed and then unticked: no cost, no volume
+             t.type_text(w->TextCtrl19, "10");
+             t.plan(8, false);
+             t.replace("Zeleň - trávníky");
          },
-         kCheckTotal},
-        {"fractional sum",
+         [] { return grid_preset_with_measures(); }},
+        {"typed depths and their surcharge",
          [](DimenzovaniTest& t) {
-             t.row(1, "0.4", 1, 0);
-             t.row(2, "0.4", 1, 0);
-             choose(t.w->Choice3, 1);
+             t.row(1, "600", 1, 0);
+             t.row(2, "400", 6, 2);
+             EXPECT_EQ(t.total(), "1000");
+             choose(t.w->Choice3, 0);
+             t.type_depths({"10", "15", "20", "22", "25", "27", "30", "35", "40", "42", "44", "45", "46", "48", "50",
+                            "60", "70"});
+             tick(t.w->CheckBox1, true);
+             t.type_text(t.w->TextCtrl32, "10"); // 15 minutes: 22.0
+             EXPECT_EQ(t.cell(3), "22.0");
          },
-         kCheckTotal},
+         [] { return grid_typed_depths(); }},
+        {"typed depths, the surcharge off again",
+         [](DimenzovaniTest& t) {
+             t.row(1, "600", 1, 0);
+             t.row(2, "400", 6, 2);
+             choose(t.w->Choice3, 0);
+             t.type_depths({"10", "15", "20", "22", "25", "27", "30", "35", "40", "42", "44", "45", "46", "48", "50",
+                            "60", "70"});
+             tick(t.w->CheckBox1, true);
+             t.type_text(t.w->TextCtrl32, "10");
+             tick(t.w->CheckBox1, false);
+         },
+         [] {
+             PressInputs in = grid_typed_depths();
+             in.depth_grid = typed_depths();
+             in.depth = in.depth_grid[2];
+             return in;
+         }},
+        {"fresh window", [](DimenzovaniTest&) {}, [] { return fresh(PressWindow::Grid); }},
         {"negative area",
          [](DimenzovaniTest& t) {
              t.row(1, "100", 1, 0);
              t.row(3, "-5", 1, 0);
              choose(t.w->Choice3, 1);
          },
-         "Problém v zadání!\n\n Plocha v řádku 3 není platné nezáporné číslo."},
-        {"area beyond single precision",
-         [](DimenzovaniTest& t) {
-             choose(t.w->Choice1, 0);
-             type(t.w->TextCtrl1, utf8("1000"));
-             t.row(8, "1e40", 1, 0);
-             choose(t.w->Choice3, 1);
-         },
-         "Problém v zadání!\n\n Plocha v řádku 8 není platné nezáporné číslo."},
-        {"negative total",
-         [](DimenzovaniTest& t) {
-             choose(t.w->Choice1, 0);
-             type(t.w->TextCtrl1, utf8("-100"));
-             choose(t.w->Choice3, 1);
-         },
-         "Problém v zadání!\n\n Plocha řešeného území není platné nezáporné číslo."},
+         [] {
+             PressInputs in = fresh(PressWindow::Grid);
+             row(in, 1, "100", 1, 0);
+             row(in, 3, "-5", 1, 0);
+             choose_station(in, 1);
+             return in;
+         }},
         {"negative measure field",
          [](DimenzovaniTest& t) {
              t.row(1, "100", 1, 0);
@@ -962,40 +942,199 @@ TEST_F(DimenzovaniTest, ChecksStopBeforeAnyResult)
              t.plan(9);
              type(t.w->TextCtrl20, utf8("-3"));
          },
-         "Problém v zadání!\n\n Hodnota \"Objem\" prvku \"Vsakovacé šachta\" není platné nezáporné číslo."},
+         [] {
+             PressInputs in = fresh(PressWindow::Grid);
+             row(in, 1, "100", 1, 0);
+             choose_station(in, 1);
+             plan(in, 9);
+             type_measure(in, 9, 1, "-3");
+             return in;
+         }},
         {"missing typed depth",
          [](DimenzovaniTest& t) {
              t.row(1, "100", 1, 0);
              choose(t.w->Choice3, 0);
              t.type_depths({"10", "15", "20", "22", "25", "27", "30", "35", "40", "42", "44", "45", "46", "48", "50", "60"});
          },
-         kCheckDepths},
-        {"depth left at 0 by the cell check",
+         [] {
+             PressInputs in = fresh(PressWindow::Grid);
+             row(in, 1, "100", 1, 0);
+             choose_station(in, 0);
+             const std::vector<std::string> typed = typed_depths();
+             std::copy(typed.begin(), typed.end() - 1, in.depth_grid.begin());
+             in.depth = in.depth_grid[2];
+             return in;
+         }},
+        {"a split of 103 corrected at the press",
          [](DimenzovaniTest& t) {
-             t.row(1, "100", 1, 0);
-             choose(t.w->Choice3, 0);
-             t.type_depths({"10", "15", "20", "22", "25", "27", "30", "35", "40", "42", "44", "45", "46", "48", "50", "60", "-2"});
+             choose(t.w->Choice1, 0);
+             dialogs().reset();
+             t.type_text(t.w->TextCtrl1, "103"); // 19, 28, 4, 20, 30, 0, 3: 104
+             EXPECT_EQ(dialogs().messages(), (std::vector<std::string>{"Kontrola", "Kontrola je vetsi"}));
+             for (int k = 0; k < 7; ++k)
+                 choose(t.slopes()[k], 0);
+             choose(t.w->Choice3, 1);
          },
-         kCheckDepths},
+         [] {
+             PressInputs in = fresh(PressWindow::Grid);
+             choose_type(in, 0);
+             type_total(in, "103");
+             for (int k = 1; k <= 7; ++k)
+                 choose_slope(in, k, 0);
+             choose_station(in, 1);
+             return in;
+         }},
+        {"trees of Rekreace a sport: a very good level",
+         [](DimenzovaniTest& t) {
+             t.row(8, "800", 9, 0);
+             t.row(9, "200", 1, 0);
+             choose(t.w->Choice1, 4); // the total keeps the sum; rows 1..7 stay empty
+             choose(t.w->Choice3, 1);
+         },
+         [] {
+             PressInputs in = fresh(PressWindow::Grid);
+             row(in, 8, "800", 9, 0);
+             row(in, 9, "200", 1, 0);
+             choose_type(in, 4);
+             choose_station(in, 1);
+             return in;
+         }},
+        {"storage that holds the whole volume, on a candidate without area and slope",
+         [](DimenzovaniTest& t) {
+             t.row(1, "1000", 1, 0);
+             choose(t.w->Choice3, 1);
+             t.plan(2); // "Podzemní retenční nádrž"
+             t.type_text(t.w->TextCtrl6, "20");
+             choose(t.w->Kategorie_4, 6);
+             t.replace("Zeleň - trávníky");
+         },
+         [] {
+             PressInputs in = fresh(PressWindow::Grid);
+             row(in, 1, "1000", 1, 0);
+             choose_station(in, 1);
+             plan(in, 2);
+             type_measure(in, 2, 1, "20");
+             choose_category(in, 4, 6);
+             replace(in, "Zeleň - trávníky");
+             return in;
+         }},
+        {"replacement and green roofs", drive_replacement_and_roofs, [] { return grid_replacement_and_roofs(); }},
+        {"no room for the measures nor on the roofs",
+         [](DimenzovaniTest& t) {
+             drive_replacement_and_roofs(t);
+             t.type_text(t.w->TextCtrl16, "1000");
+             t.type_text(t.w->TextCtrl9, "500");
+             t.type_text(t.w->TextCtrl36, "");
+         },
+         [] {
+             PressInputs in = grid_replacement_and_roofs();
+             type_measure(in, 5, 0, "1000");
+             type_measure(in, 4, 0, "500");
+             type_measure(in, 7, 1, "");
+             return in;
+         }},
+        {"a rounding remainder of a distribution",
+         [](DimenzovaniTest& t) {
+             t.row(1, "595.67", 6, 0);
+             t.row(2, "71.33", 7, 1);
+             choose(t.w->Choice3, 1);
+             t.plan(7);
+             t.type_text(t.w->TextCtrl18, "667");
+             t.type_text(t.w->TextCtrl36, "5");
+             t.replace("Zeleň - trávníky");
+             t.replace("Zeleň - bylinné louky");
+         },
+         [] { return grid_rounding_remainder(); }},
+        {"costs of a rain garden and intensive green roofs",
+         [](DimenzovaniTest& t) {
+             t.row(1, "1000", 1, 0);
+             choose(t.w->Choice3, 1);
+             t.plan(3);
+             t.type_text(t.w->TextCtrl8, "100");
+             t.plan(4);
+             t.type_text(t.w->TextCtrl7, "40");
+         },
+         [] {
+             PressInputs in = fresh(PressWindow::Grid);
+             row(in, 1, "1000", 1, 0);
+             choose_station(in, 1);
+             plan(in, 3);
+             type_measure(in, 3, 0, "100");
+             plan(in, 4);
+             type_measure(in, kIntensiveRoofRow, 0, "40");
+             return in;
+         }},
     };
-    for (const Case& c : cases) {
+}
+
+wxColour colour(const dimensioning::Rgb& c) { return wxColour(c.r, c.g, c.b); }
+
+} // namespace
+
+TEST_F(DimenzovaniTest, ReadsWhatTheUserSetAndShowsWhatThePressGives)
+{
+    for (const Scenario& c : scenarios()) {
+        SCOPED_TRACE(c.name);
         renew();
-        c.input(*this);
+        c.drive(*this);
+        const PressInputs in = c.read();
+        const std::vector<std::string> d = differences(w->vstupy_vypoctu(), in);
+        EXPECT_TRUE(d.empty()) << (d.empty() ? std::string() : d[0]);
+        const PressResult r = dimensioning::press(in);
+        const std::vector<std::string> boxes = r.notice ? std::vector<std::string>{*r.notice} : r.placement_notices;
         dialogs().reset();
         const Shown s = press();
-        EXPECT_EQ(dialogs().messages(), (std::vector<std::string>{c.message})) << c.name;
-        EXPECT_TRUE(all_empty(s)) << c.name;
+        EXPECT_EQ(dialogs().messages(), boxes);
+        for (const ShownDialog& b : dialogs().shown) {
+            EXPECT_EQ(b.caption_utf8(), "Message");
+            EXPECT_TRUE(b.style & wxCENTRE);
+        }
+        for (const auto& t : texts_of(r)) {
+            if (t.first != "level" && t.first != "level2") { // this window shows the level by colour alone
+                EXPECT_EQ(s.text.at(t.first), t.second) << t.first;
+            }
+        }
+        if (r.notice) {
+            EXPECT_EQ(s.kmzi, default_field_colour());
+            EXPECT_EQ(s.kmzi_hdv, default_field_colour());
+        } else {
+            EXPECT_EQ(s.kmzi, colour(r.without.kmzi.field));
+            EXPECT_EQ(s.kmzi_hdv, colour(r.with.kmzi.field));
+            // The members keep the press's tables.
+            EXPECT_EQ(w->mat_Ared_HDV.n_rows, r.with_measures.n_rows);
+            EXPECT_EQ(arma::accu(w->mat_Ared_HDV != r.with_measures), 0u);
+            EXPECT_EQ(w->submat_HDV.n_rows, r.measure_rows.n_rows);
+            EXPECT_EQ(w->submat_Nahrady.n_rows, r.surfaces.n_rows);
+            for (int k = 0; k < 17; ++k)
+                EXPECT_EQ(w->mat_obem_srazky(1, k), r.depths[k]) << k;
+        }
+        // The press changes no input but the share its rounding correction moves.
+        PressInputs after = in;
+        if (r.corrected_area5)
+            after.areas[4].text = *r.corrected_area5;
+        const std::vector<std::string> changed = differences(w->vstupy_vypoctu(), after);
+        EXPECT_TRUE(changed.empty()) << (changed.empty() ? std::string() : changed[0]);
+        EXPECT_EQ(arma::accu(w->mat_Ared != r.partial_areas), 0u);
+        EXPECT_EQ(w->celkova_plocha, r.total);
+        // The same press again gives the same texts.
+        dialogs().reset();
+        EXPECT_EQ(press().text, s.text);
+        EXPECT_EQ(dialogs().messages(), boxes);
     }
 }
 
 TEST_F(DimenzovaniTest, ANewPressForgetsTheColours)
 {
     choose(w->Choice1, 0);
+    dialogs().reset();
     type_text(w->TextCtrl1, "1000");
+    EXPECT_EQ(dialogs().messages(), std::vector<std::string>{"Kontrola"});
     for (int k = 0; k < 7; ++k)
         choose(slopes()[k], 1);
     choose(w->Choice3, 1);
+    dialogs().reset();
     const Shown coloured = press();
+    EXPECT_TRUE(dialogs().messages().empty());
     ASSERT_EQ(coloured.kmzi, kBasic);
     ASSERT_EQ(coloured.kmzi_hdv, kBasic);
     row(9, "10", 1, -1); // now incomplete
@@ -1005,190 +1144,6 @@ TEST_F(DimenzovaniTest, ANewPressForgetsTheColours)
     EXPECT_TRUE(all_empty(s));
     EXPECT_EQ(s.kmzi, default_field_colour());
     EXPECT_EQ(s.kmzi_hdv, default_field_colour());
-}
-
-TEST_F(DimenzovaniTest, RoundedSplitIsCorrectedAtThePress)
-{
-    choose(w->Choice1, 0);
-    type_text(w->TextCtrl1, "103"); // 19, 28, 4, 20, 30, 0, 3: 104
-    EXPECT_EQ(dialogs().messages(), (std::vector<std::string>{"Kontrola", "Kontrola je vetsi"}));
-    for (int k = 0; k < 7; ++k)
-        choose(slopes()[k], 0);
-    choose(w->Choice3, 1);
-    dialogs().reset();
-    const Shown s = press();
-    EXPECT_TRUE(dialogs().shown.empty());
-    EXPECT_EQ(s8(w->Plocha_5->GetValue()), "29");
-    EXPECT_EQ(total(), "103");
-    EXPECT_FALSE(s.text.at("Q").empty());
-    EXPECT_EQ(s.text.at("KMZI"), "0.818"); // (4 x 2.2 + 20 x 2 + 29 x 1.1 + 3 x 1.2) / 103
-}
-
-TEST_F(DimenzovaniTest, KmziLevelColoursAndRetention)
-{
-    // "Rekreace a sport" (thresholds 1.4, 1.7, 2.0): trees only give 2.2 per m2.
-    struct Case {
-        std::vector<std::pair<int, const char*>> rows; // category, area
-        const char* kmzi;
-        wxColour colour;
-    };
-    const Case cases[] = {
-        {{{1, "1000"}}, "0.000", kInsufficient},
-        {{{9, "700"}, {1, "300"}}, "1.540", kBasic},
-        {{{9, "800"}, {1, "200"}}, "1.760", kVeryGood},
-        {{{9, "1000"}}, "2.200", wxColour(0, 255, 0)},
-    };
-    for (const Case& c : cases) {
-        renew();
-        int k = 8;
-        for (const auto& r : c.rows)
-            row(k++, r.second, r.first, 0);
-        choose(w->Choice1, 4); // the total keeps the sum; rows 1..7 stay empty
-        choose(w->Choice3, 1);
-        const Shown s = press();
-        EXPECT_EQ(s.text.at("KMZI"), c.kmzi);
-        EXPECT_EQ(s.kmzi, c.colour) << c.kmzi;
-        EXPECT_EQ(s.kmzi_hdv, c.colour) << c.kmzi;
-    }
-
-    // Storage measures that hold the whole volume: V2 0.000, Q and q with measures "0".
-    renew();
-    row(1, "1000", 1, 0);
-    choose(w->Choice3, 1);
-    plan(2); // "Podzemní retenční nádrž"
-    type_text(w->TextCtrl6, "20");
-    const Shown s = press();
-    EXPECT_EQ(s.text.at("V"), "11.550");
-    EXPECT_EQ(s.text.at("V2"), "0.000");
-    EXPECT_EQ(s.text.at("Q2"), "0");
-    EXPECT_EQ(s.text.at("q2"), "0");
-    EXPECT_EQ(s.text.at("min"), "400 000");
-    // Ticked but with no candidate: no row, so its volume does not enter the KMZI.
-    EXPECT_EQ(w->mat_Ared_HDV.n_rows, 15u);
-    EXPECT_EQ(s.text.at("KMZI2"), "0.000");
-    // A volume measure on a candidate without area and slope: its row counts with runoff 0.
-    choose(w->Kategorie_4, 6);
-    replace("Zeleň - trávníky");
-    press();
-    ASSERT_EQ(w->mat_Ared_HDV.n_rows, 16u);
-    EXPECT_EQ(w->mat_Ared_HDV(15, 2), -1);
-    EXPECT_EQ(w->mat_Ared_HDV(15, 3), 0);
-    EXPECT_EQ(w->mat_Ared_HDV(15, 7), 20);
-}
-
-TEST_F(DimenzovaniTest, AreaReplacementAndGreenRoofs)
-{
-    // 300 m2 and 200 m2 of measures on candidates of 250 and 400 m2.
-    row(1, "250", 6, 0);
-    row(2, "400", 7, 1);
-    row(3, "100", 0, 2);
-    row(4, "100", 0, 0);
-    choose(w->Choice3, 1);
-    plan(5); // "Systém plošného vsakování"
-    type_text(w->TextCtrl16, "300");
-    plan(7); // "Soustředné povrchové vsakování" with a retention volume
-    type_text(w->TextCtrl18, "200");
-    type_text(w->TextCtrl36, "6");
-    plan(4);
-    type_text(w->TextCtrl9, "50");
-    type_text(w->TextCtrl7, "30"); // need 80 on the first roof of 100
-    replace("Zeleň - trávníky");
-    replace("Zeleň - bylinné louky");
-    dialogs().reset();
-    press();
-    EXPECT_TRUE(dialogs().shown.empty());
-    const arma::mat& t = w->mat_Ared_HDV;
-    ASSERT_EQ(t.n_rows, 15u + 3u + 4u);
-    EXPECT_EQ(t(0, 0), 0);
-    EXPECT_EQ(t(1, 0), 150);
-    EXPECT_EQ(t(15, 0), 250);
-    EXPECT_EQ(t(15, 7), 0);
-    EXPECT_EQ(t(16, 0), 50);
-    EXPECT_EQ(t(16, 2), 1);
-    EXPECT_EQ(t(17, 0), 200);
-    EXPECT_EQ(t(17, 7), 6);
-    EXPECT_EQ(t(2, 0), 20); // the first roof keeps 20
-    EXPECT_EQ(t(18, 0), 50);
-    EXPECT_EQ(t(19, 0), 30);
-    EXPECT_EQ(t(3, 0), 100); // the second roof keeps its area and gets two rows of 0
-    EXPECT_EQ(t(20, 0), 0);
-    EXPECT_EQ(t(21, 0), 0);
-    EXPECT_EQ(t(20, 2), 0);
-
-    // Not enough room: both notices, the computation goes on.
-    type_text(w->TextCtrl16, "1000");
-    type_text(w->TextCtrl9, "500");
-    type_text(w->TextCtrl36, "");
-    dialogs().reset();
-    const Shown s = press();
-    EXPECT_EQ(dialogs().messages(), (std::vector<std::string>{kNoArea, kNoRoof}));
-    EXPECT_EQ(w->mat_Ared_HDV.n_rows, 15u);
-    EXPECT_EQ(s.text.at("Q2"), s.text.at("Q"));
-    EXPECT_FALSE(s.text.at("avg").empty());
-}
-
-TEST_F(DimenzovaniTest, RoundingRemainderOfADistributionCountsAsPlaced)
-{
-    // 667 m2 on 595.67 and 71.33 m2: the single-precision sums pass, the double areas
-    // leave a remainder of rounding after both partial areas are used up.
-    row(1, "595.67", 6, 0);
-    row(2, "71.33", 7, 1);
-    ASSERT_EQ(total(), "667");
-    choose(w->Choice3, 1);
-    plan(7);
-    type_text(w->TextCtrl18, "667");
-    type_text(w->TextCtrl36, "5");
-    replace("Zeleň - trávníky");
-    replace("Zeleň - bylinné louky");
-    dialogs().reset();
-    const Shown s = press();
-    EXPECT_TRUE(dialogs().shown.empty());
-    EXPECT_FALSE(s.text.at("V2").empty());
-    const arma::mat& t = w->mat_Ared_HDV;
-    ASSERT_EQ(t.n_rows, 18u);
-    EXPECT_EQ(t(0, 0), 0);
-    EXPECT_EQ(t(1, 0), 0);
-    EXPECT_NEAR(t(15, 0) + t(16, 0) + t(17, 0), 667, 1e-9);
-    EXPECT_GT(t(17, 0), 0);
-    EXPECT_LT(t(17, 0), 1e-3);
-    EXPECT_EQ(t(17, 2), 1);
-    EXPECT_EQ(t(17, 7), 5); // the measure is complete
-    EXPECT_EQ(arma::accu(w->submat_HDV.col(0)), 0.0);
-}
-
-TEST_F(DimenzovaniTest, CostEstimateOfTheTickedMeasures)
-{
-    struct Case {
-        std::vector<std::pair<int, std::vector<std::pair<wxTextCtrl*, const char*>>>> measures;
-        const char* min;
-        const char* max;
-        const char* avg;
-    };
-    const Case cases[] = {
-        {{}, "0", "0", "0"},
-        {{{3, {{w->TextCtrl8, "100"}}}}, "62 500", "337 500", "200 000"},
-        {{{0, {{w->TextCtrl2, "200"}, {w->TextCtrl3, "50"}}}}, "70 000", "130 000", "100 000"},
-        {{{3, {{w->TextCtrl8, "100"}}}, {4, {{w->TextCtrl7, "40"}}}}, "212 500", "597 500", "405 000"},
-        {{{2, {{w->TextCtrl6, "1000"}}}}, "20 000 000", "38 000 000", "29 000 000"},
-    };
-    for (const Case& c : cases) {
-        for (int i = 0; i < 17; ++i)
-            plan(i, false);
-        for (wxTextCtrl* f : {w->TextCtrl2, w->TextCtrl3, w->TextCtrl6, w->TextCtrl7, w->TextCtrl8})
-            type_text(f, "");
-        click(w->Button11);
-        row(1, "1000", 1, 0);
-        choose(w->Choice3, 1);
-        for (const auto& m : c.measures) {
-            plan(m.first);
-            for (const auto& f : m.second)
-                type_text(f.first, f.second);
-        }
-        const Shown s = press();
-        EXPECT_EQ(s.text.at("min"), c.min);
-        EXPECT_EQ(s.text.at("max"), c.max);
-        EXPECT_EQ(s.text.at("avg"), c.avg);
-    }
 }
 
 // ---- help -------------------------------------------------------------------------------
@@ -1305,28 +1260,4 @@ TEST_F(DimenzovaniTest, HelpTextsWordForWord)
     EXPECT_EQ(w->StaticText63->GetPosition(), wxPoint(1616, 35));
 }
 
-// ---- a picture for a person to look at ----------------------------------------------------
-
-TEST_F(DimenzovaniTest, Screenshot)
-{
-    // With TARVELLA_SCREENSHOT_DIR set, the window is saved after a computation (run on
-    // a screen larger than the window to see all of it).
-    const char* dir = std::getenv("TARVELLA_SCREENSHOT_DIR");
-    if (!dir)
-        GTEST_SKIP() << "set TARVELLA_SCREENSHOT_DIR to save screenshots";
-    w->Show();
-    choose(w->Choice1, 0);
-    type_text(w->TextCtrl1, "1000");
-    for (int k = 0; k < 7; ++k)
-        choose(slopes()[k], 1);
-    choose(w->Choice3, 1);
-    tick(w->CheckBox1, true);
-    plan(3);
-    type_text(w->TextCtrl8, "50");
-    plan(4);
-    type_text(w->TextCtrl9, "100");
-    replace("Zeleň - trávníky");
-    press();
-    pump_for(300);
-    EXPECT_TRUE(capture(w).SaveFile(wxString::FromUTF8(dir) + wxASCII_STR("/dimenzovani.png"), wxBITMAP_TYPE_PNG));
-}
+} // namespace

@@ -1,11 +1,14 @@
 // Whatever a user types into the two dimensioning windows: every typed field and every
 // choice swept with texts that are empty, not numbers, numbers with a comma, negative,
-// beyond single precision, "nan", "inf", hexadecimal or Czech words. Each value gives
-// the result of the number it reads as (atof in the C locale) or the message that
-// refuses it; nothing shows a NaN or an infinity, and no other field changes.
+// beyond single precision, "nan", "inf", hexadecimal or Czech words. The window's own
+// handlers show what they show for each (the sums, splits, surcharges and cell checks),
+// no other field changes, and a press reads the text as it stands: the same inputs as the
+// same steps give without a window. What a press makes of each value is tested without a
+// window (dimensioning_press_test.cpp).
 #include "Dimenz.h"
 #include "Dimenzovani.h"
 #include "harness.h"
+#include "press_inputs.h"
 #include "text.h"
 
 #include <algorithm>
@@ -19,6 +22,7 @@
 #include <wx/grid.h>
 
 using namespace th;
+using namespace press_test;
 
 namespace {
 
@@ -38,44 +42,11 @@ const Hostile kHostile[] = {
     {kForty, Reads::Unusable},  {"řeka ěščž", Reads::Zero},
 };
 
-// The plain number a value reads as, where it reads as one the computation takes.
-const char* plain(Reads r)
-{
-    switch (r) {
-    case Reads::Zero:
-        return "0";
-    case Reads::Twelve:
-        return "12";
-    case Reads::Sixteen:
-        return "16";
-    default:
-        return nullptr;
-    }
-}
-
-const char* const kCheckSlope =
-    "Nekompletní zadání!\n\n V některém řádku zadání není zvolena \"Kategorie\" plochy nebo její \"Sklon\".";
-const char* const kCheckStation = "Nekompletní zadání!\n\n Vyberte nejbližší srážkoměrnou stanici.";
-const char* const kCheckNoArea = "Nekompletní zadání!\n\n Není zadána žádná plocha území.";
-const char* const kBadTotal = "Problém v zadání!\n\n Plocha řešeného území není platné nezáporné číslo.";
-const char* const kDimenzDepth = "Vyplňte místně platná srážková data do pole 'Návrhové úhrny srážek'.";
-const char* const kGridDepths = "Vyplntě místně platná srážková data do tabulky 'Návrhové úhrny srážek'.";
 const char* const kCellNotANumber = "Musí být číselná hodntota";
-
-std::string bad_row(int k)
-{
-    return "Problém v zadání!\n\n Plocha v řádku " + std::to_string(k) + " není platné nezáporné číslo.";
-}
-
-std::string bad_measure(const char* field, const char* measure)
-{
-    return std::string("Problém v zadání!\n\n Hodnota \"") + field + "\" prvku \"" + measure +
-           "\" není platné nezáporné číslo.";
-}
 
 // One measure field: the item of the planned-measures list that enables it, the field and
 // the names a message gives it.
-struct MeasureInput {
+struct MeasureEntry {
     int item;
     wxTextCtrl* field;
     const char* name;
@@ -95,9 +66,12 @@ struct Window {
     wxCheckListBox* planned;
     wxCheckListBox* offers;
     std::vector<std::pair<std::string, wxTextCtrl*>> results;
-    std::vector<MeasureInput> measures;
+    std::vector<MeasureEntry> measures;
     // Notices of a split of the total while it is typed (the grid-based window shows them).
     bool split_notices;
+    // What a press reads.
+    std::function<PressInputs()> read;
+    PressWindow kind;
 };
 
 Window of(Dimenz* w)
@@ -143,7 +117,9 @@ Window of(Dimenz* w)
              {14, w->TextCtrl23, "Plocha", "Zelené fasády"},
              {15, w->TextCtrl24, "Plocha", "Výsadba stromů a keřů"},
              {16, w->TextCtrl25, "Plocha", "Vodní prvky"}},
-            false};
+            false,
+            [w] { return w->vstupy_vypoctu(); },
+            PressWindow::Dimenz};
 }
 
 Window of(Dimenzovani* w)
@@ -188,60 +164,16 @@ Window of(Dimenzovani* w)
              {14, w->TextCtrl26, "Plocha", "Zelené fasády"},
              {15, w->TextCtrl27, "Plocha", "Výsadba stromů a keřů"},
              {16, w->TextCtrl28, "Plocha", "Vodní prvky"}},
-            true};
+            true,
+            [w] { return w->vstupy_vypoctu(); },
+            PressWindow::Grid};
 }
 
-// What a press shows: its messages and the result texts.
-struct Outcome {
-    std::vector<std::string> messages;
-    std::map<std::string, std::string> results;
-    bool operator==(const Outcome& o) const { return messages == o.messages && results == o.results; }
-};
-
-std::ostream& operator<<(std::ostream& os, const Outcome& o)
+// The window reads what the same steps give without it.
+void expect_reads(const Window& w, const PressInputs& expected)
 {
-    for (const std::string& m : o.messages)
-        os << "[" << m << "] ";
-    for (const auto& r : o.results)
-        os << r.first << "=" << r.second << " ";
-    return os;
-}
-
-Outcome press(const Window& w)
-{
-    dialogs().reset();
-    click(w.compute);
-    Outcome o;
-    o.messages = dialogs().messages();
-    for (const ShownDialog& d : dialogs().shown)
-        EXPECT_EQ(d.caption_utf8(), "Message") << d.message_utf8();
-    for (const auto& r : w.results)
-        o.results[r.first] = s8(r.second->GetValue());
-    return o;
-}
-
-std::string lower(std::string s)
-{
-    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return s;
-}
-
-// Every result shown and none of them NaN or infinite.
-void expect_finite_results(const Outcome& o)
-{
-    for (const auto& r : o.results) {
-        EXPECT_FALSE(r.second.empty()) << r.first;
-        EXPECT_EQ(lower(r.second).find("nan"), std::string::npos) << r.first << "=" << r.second;
-        EXPECT_EQ(lower(r.second).find("inf"), std::string::npos) << r.first << "=" << r.second;
-    }
-}
-
-// A press that stopped: only its message, every number empty.
-void expect_stopped(const Outcome& o, const std::string& message)
-{
-    EXPECT_EQ(o.messages, std::vector<std::string>{message});
-    for (const auto& r : o.results)
-        EXPECT_EQ(r.second, "") << r.first;
+    const std::vector<std::string> d = differences(w.read(), expected);
+    EXPECT_TRUE(d.empty()) << (d.empty() ? std::string() : d[0]) << (d.size() > 1 ? " ..." : "");
 }
 
 // Everything a user can see and set in a window: texts, selections, ticks and grid cells.
@@ -271,12 +203,10 @@ std::map<std::string, std::string> snapshot(wxWindow* top)
     return out;
 }
 
-// Nothing changed but the windows named (and what a press writes).
+// Nothing changed but the windows named.
 void expect_only_changed(const std::map<std::string, std::string>& before, const Window& w,
-                         std::vector<wxWindow*> changed)
+                         const std::vector<wxWindow*>& changed)
 {
-    for (const auto& r : w.results)
-        changed.push_back(r.second);
     std::set<std::string> names;
     for (wxWindow* c : changed)
         names.insert(s8(c->GetName()));
@@ -287,6 +217,7 @@ void expect_only_changed(const std::map<std::string, std::string>& before, const
             EXPECT_EQ(after.at(b.first), b.second) << b.first;
         }
 }
+
 
 class HostileInput : public WindowTest
 {
@@ -312,7 +243,7 @@ public:
     static void type_text(wxTextCtrl* f, const char* text) { type(f, wxString::FromUTF8(text)); }
 
     // Own description: 600 m2 of roads and 400 m2 of lawn on the first two rows other
-    // than `skip`, and Brno.
+    // than `skip`, and Brno (own_two_rows without a window).
     static void own_rows(const Window& w, int skip = 0)
     {
         const char* texts[2] = {"600", "400"};
@@ -330,11 +261,16 @@ public:
         choose(w.station, 1);
     }
 
-    // "Bytové domy" of one hectare on slope 1 in Brno, the lawn offered for replacement.
+    // "Bytové domy" of one hectare on slope 1 in Brno, the lawn offered for replacement
+    // (preset_hectare without a window).
     static void preset_hectare(const Window& w)
     {
         choose(w.type, 0);
+        dialogs().reset();
         type_text(w.total, "10000");
+        // The grid-based window says what its split came to.
+        EXPECT_EQ(dialogs().messages(), w.split_notices ? std::vector<std::string>{"Kontrola"} : std::vector<std::string>{});
+        dialogs().reset();
         for (int k = 0; k < 7; ++k)
             choose(w.slopes[k], 1);
         choose(w.station, 1);
@@ -357,29 +293,21 @@ TEST_F(HostileInput, PartialAreas)
             own_rows(w, k);
             choose(w.categories[k - 1], 6);
             choose(w.slopes[k - 1], 0);
-            std::map<Reads, Outcome> expected;
-            for (Reads r : {Reads::Zero, Reads::Twelve, Reads::Sixteen}) {
-                type_text(w.areas[k - 1], plain(r));
-                expected[r] = press(w);
-                EXPECT_TRUE(expected[r].messages.empty()) << expected[r];
-                expect_finite_results(expected[r]);
-            }
-            EXPECT_EQ(expected[Reads::Zero].results.at("V"), grid_based ? "7.920" : "7.9");
-            EXPECT_EQ(expected[Reads::Twelve].results.at("V"), grid_based ? "7.930" : "7.9");
+            PressInputs in = own_two_rows(w.kind, k);
+            choose_category(in, k, 6);
+            choose_slope(in, k, 0);
             const auto before = snapshot(w.frame);
             for (const Hostile& h : kHostile) {
                 SCOPED_TRACE(h.text);
                 type_text(w.areas[k - 1], h.text);
+                type_area(in, k, h.text);
+                // The total follows the areas: the number each reads as, or none.
                 const std::map<Reads, const char*> totals = {{Reads::Zero, "1000"},    {Reads::Twelve, "1012"},
                                                              {Reads::Sixteen, "1016"}, {Reads::Negative, "999"},
                                                              {Reads::Unusable, "---"}};
                 EXPECT_EQ(s8(w.total->GetValue()), totals.at(h.reads));
-                const Outcome o = press(w);
-                if (plain(h.reads)) {
-                    EXPECT_EQ(o, expected[h.reads]);
-                } else {
-                    expect_stopped(o, bad_row(k));
-                }
+                EXPECT_TRUE(dialogs().shown.empty());
+                expect_reads(w, in);
                 expect_only_changed(before, w, {w.areas[k - 1], w.total});
             }
         }
@@ -392,19 +320,16 @@ TEST_F(HostileInput, TotalAreaOfAPresetType)
         const Window w = fresh(grid_based);
         SCOPED_TRACE(w.title);
         preset_hectare(w);
-        // What typing a plain number shows, as notices while typing and at the press.
-        std::map<std::string, std::pair<std::vector<std::string>, Outcome>> plain_runs;
+        PressInputs in = press_test::preset_hectare(w.kind);
+        // What typing a plain number shows as notices while typing.
+        std::map<std::string, std::vector<std::string>> plain_runs;
         for (const char* p : {"0", "12", "16", "-1"}) {
             dialogs().reset();
             type_text(w.total, p);
-            plain_runs[p].first = dialogs().messages();
-            plain_runs[p].second = press(w);
+            plain_runs[p] = dialogs().messages();
+            type_total(in, p);
+            expect_reads(w, in);
         }
-        EXPECT_EQ(plain_runs["0"].second.messages, std::vector<std::string>{kCheckNoArea});
-        expect_finite_results(plain_runs["12"].second);
-        EXPECT_TRUE(plain_runs["12"].second.messages.empty());
-        expect_finite_results(plain_runs["16"].second);
-        expect_stopped(plain_runs["-1"].second, kBadTotal);
 
         std::vector<wxWindow*> split(w.areas.begin(), w.areas.begin() + 7);
         split.push_back(w.total);
@@ -414,24 +339,29 @@ TEST_F(HostileInput, TotalAreaOfAPresetType)
             dialogs().reset();
             type_text(w.total, h.text);
             const std::vector<std::string> typing = dialogs().messages();
+            type_total(in, h.text);
             if (h.reads == Reads::Unusable) {
                 // No share of a total that cannot be split: every preset row shows none.
                 EXPECT_TRUE(typing.empty());
                 for (int k = 0; k < 7; ++k)
                     EXPECT_EQ(s8(w.areas[k]->GetValue()), "---") << k + 1;
-                expect_stopped(press(w), kBadTotal);
             } else {
-                const std::string p = h.reads == Reads::Negative ? "-1" : plain(h.reads);
-                EXPECT_EQ(typing, plain_runs[p].first);
-                EXPECT_EQ(press(w), plain_runs[p].second);
+                const std::string p = h.reads == Reads::Negative ? "-1"
+                                      : h.reads == Reads::Zero   ? "0"
+                                      : h.reads == Reads::Twelve ? "12"
+                                                                 : "16";
+                EXPECT_EQ(typing, plain_runs[p]);
             }
+            expect_reads(w, in);
             expect_only_changed(before, w, split);
         }
-        if (!grid_based)
+        if (!grid_based) {
+            EXPECT_TRUE(plain_runs["12"].empty());
             continue;
+        }
         // The split notices of the grid-based window for a plain total.
-        EXPECT_EQ(plain_runs["0"].first, std::vector<std::string>{"Kontrola"});
-        EXPECT_EQ(plain_runs["12"].first, (std::vector<std::string>{"Kontrola", "Kontrola je mensi"}));
+        EXPECT_EQ(plain_runs["0"], std::vector<std::string>{"Kontrola"});
+        EXPECT_EQ(plain_runs["12"], (std::vector<std::string>{"Kontrola", "Kontrola je mensi"}));
     }
 }
 
@@ -439,31 +369,31 @@ TEST_F(HostileInput, MeasureFields)
 {
     for (bool grid_based : kBothWindows) {
         const Window first = fresh(grid_based);
-        const std::vector<MeasureInput> measures = first.measures;
+        const std::vector<MeasureEntry> measures = first.measures;
         for (size_t m = 0; m < measures.size(); ++m) {
             const Window w = fresh(grid_based);
-            const MeasureInput f = w.measures[m];
+            const MeasureEntry f = w.measures[m];
             SCOPED_TRACE(std::string(w.title) + " " + f.measure + " " + f.name);
             preset_hectare(w);
             check_item(w.planned, static_cast<unsigned>(f.item), true);
             ASSERT_TRUE(f.field->IsThisEnabled());
-            std::map<Reads, Outcome> expected;
-            for (Reads r : {Reads::Zero, Reads::Twelve, Reads::Sixteen}) {
-                type_text(f.field, plain(r));
-                expected[r] = press(w);
-                EXPECT_TRUE(expected[r].messages.empty()) << expected[r];
-                expect_finite_results(expected[r]);
-            }
+            PressInputs in = press_test::preset_hectare(w.kind);
+            plan(in, f.item);
+            // The field feeds the cell of the measure the notice names.
+            const dimensioning::MeasureFieldInput* cell = nullptr;
+            for (const dimensioning::MeasureFieldInput& x : in.measures[f.item].fields)
+                if (x.name == f.name)
+                    cell = &x;
+            ASSERT_NE(cell, nullptr);
+            EXPECT_EQ(in.measures[f.item].name, f.measure);
+            const int row = cell->row, col = cell->col;
             const auto before = snapshot(w.frame);
             for (const Hostile& h : kHostile) {
                 SCOPED_TRACE(h.text);
                 type_text(f.field, h.text);
-                const Outcome o = press(w);
-                if (plain(h.reads)) {
-                    EXPECT_EQ(o, expected[h.reads]);
-                } else {
-                    expect_stopped(o, bad_measure(f.name, f.measure));
-                }
+                type_measure(in, row, col, h.text);
+                EXPECT_TRUE(dialogs().shown.empty());
+                expect_reads(w, in);
                 expect_only_changed(before, w, {f.field});
             }
         }
@@ -478,44 +408,42 @@ TEST_F(HostileInput, EveryItemOfTheTypeAndStationChoices)
         Window w = fresh(grid_based);
         SCOPED_TRACE(w.title);
         own_rows(w);
-        for (int k = 0; k < 7; ++k)
+        PressInputs in = own_two_rows(w.kind);
+        for (int k = 0; k < 7; ++k) {
             choose(w.slopes[k], 0);
+            choose_slope(in, k + 1, 0);
+        }
         // Every type, then none (the measure selection's unanswered type): a preset type
         // splits the total of 1000 once the field is open, own description takes the rows.
         const int own = static_cast<int>(w.type->GetCount()) - 1;
         for (int t = 0; t <= own + 1; ++t) {
             const int sel = t <= own ? t : wxNOT_FOUND;
             SCOPED_TRACE(sel);
+            dialogs().reset();
             choose(w.type, sel);
+            choose_type(in, sel);
+            // A preset type after a preset type splits the total; the grid-based window says so.
+            const bool splits = w.split_notices && sel > 0 && sel < own;
+            EXPECT_EQ(dialogs().messages(), splits ? std::vector<std::string>{"Kontrola"} : std::vector<std::string>{});
             EXPECT_EQ(w.total->IsThisEnabled(), sel >= 0 && sel < own);
             EXPECT_EQ(s8(w.total->GetValue()), "1000");
-            const Outcome o = press(w);
-            EXPECT_TRUE(o.messages.empty()) << o;
-            expect_finite_results(o);
+            expect_reads(w, in);
         }
-        // Every station, then "Místní údaje" keeping the last depth, then none.
+        // Every station, then "Místní údaje" keeping the last depth (the grid opens empty), then none.
         w = fresh(grid_based);
         own_rows(w);
+        in = own_two_rows(w.kind);
         const int last = static_cast<int>(w.station->GetCount()) - 1;
         ASSERT_EQ(last, 22);
-        choose(w.station, wxNOT_FOUND);
-        EXPECT_EQ(press(w).messages, std::vector<std::string>{kCheckStation});
-        for (int s = 1; s <= last; ++s) {
+        dialogs().reset();
+        for (int s : {wxNOT_FOUND, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 0,
+                      wxNOT_FOUND}) {
             SCOPED_TRACE(s);
             choose(w.station, s);
-            const Outcome o = press(w);
-            EXPECT_TRUE(o.messages.empty()) << o;
-            expect_finite_results(o);
+            choose_station(in, s);
+            expect_reads(w, in);
         }
-        const Outcome mountains = press(w);
-        choose(w.station, 0);
-        if (grid_based) {
-            EXPECT_EQ(press(w).messages, std::vector<std::string>{kGridDepths}); // the grid opens empty
-        } else {
-            EXPECT_EQ(press(w), mountains);
-        }
-        choose(w.station, wxNOT_FOUND);
-        EXPECT_EQ(press(w).messages, std::vector<std::string>{kCheckStation});
+        EXPECT_TRUE(dialogs().shown.empty());
     }
 }
 
@@ -527,22 +455,28 @@ TEST_F(HostileInput, EveryItemOfTheCategoryAndSlopeChoices)
             SCOPED_TRACE(std::string(w.title) + " row " + std::to_string(k));
             type_text(w.areas[k - 1], "100");
             choose(w.station, 1);
+            PressInputs in = press_test::fresh(w.kind);
+            type_area(in, k, "100");
+            choose_station(in, 1);
             for (bool slope_choice : {false, true}) {
                 wxChoice* c = slope_choice ? w.slopes[k - 1] : w.categories[k - 1];
                 wxChoice* other = slope_choice ? w.categories[k - 1] : w.slopes[k - 1];
+                auto set = [&](bool slope, int item) {
+                    if (slope)
+                        choose_slope(in, k, item);
+                    else
+                        choose_category(in, k, item);
+                };
                 choose(other, 0);
+                set(!slope_choice, 0);
                 for (int item = -1; item < static_cast<int>(c->GetCount()); ++item) {
                     SCOPED_TRACE(item);
                     choose(c, item);
-                    const Outcome o = press(w);
-                    if (item < 0) {
-                        expect_stopped(o, kCheckSlope);
-                    } else {
-                        EXPECT_TRUE(o.messages.empty()) << o;
-                        expect_finite_results(o);
-                    }
+                    set(slope_choice, item);
+                    expect_reads(w, in);
                 }
                 choose(c, 0);
+                set(slope_choice, 0);
             }
         }
     }
@@ -556,14 +490,8 @@ TEST_F(HostileInput, DimenzDesignRainfallDepth)
     const Window w = of(d);
     own_rows(w);
     choose(d->Choice2, 0); // "Místní údaje": the depth field opens
-    std::map<Reads, Outcome> expected;
-    for (Reads r : {Reads::Twelve, Reads::Sixteen}) {
-        type_text(d->TextCtrl1, plain(r));
-        expected[r] = press(w);
-        EXPECT_TRUE(expected[r].messages.empty()) << expected[r];
-        expect_finite_results(expected[r]);
-    }
-    EXPECT_EQ(expected[Reads::Twelve].results.at("V"), "5.8"); // 480 m2 reduced x 12 mm
+    PressInputs in = own_two_rows(PressWindow::Dimenz);
+    choose_station(in, 0);
     // The depth with the default surcharge of 15 per cent, and after switching it off.
     struct Row {
         Reads reads;
@@ -578,12 +506,8 @@ TEST_F(HostileInput, DimenzDesignRainfallDepth)
     for (const Hostile& h : kHostile) {
         SCOPED_TRACE(h.text);
         type_text(d->TextCtrl1, h.text);
-        const Outcome o = press(w);
-        if (h.reads == Reads::Twelve || h.reads == Reads::Sixteen) {
-            EXPECT_EQ(o, expected[h.reads]);
-        } else {
-            expect_stopped(o, kDimenzDepth);
-        }
+        in.depth = h.text;
+        expect_reads(w, in);
         expect_only_changed(before, w, {d->TextCtrl1});
 
         const Row& r = *std::find_if(std::begin(rows), std::end(rows), [&](const Row& x) { return x.reads == h.reads; });
@@ -592,13 +516,8 @@ TEST_F(HostileInput, DimenzDesignRainfallDepth)
         EXPECT_TRUE(dialogs().shown.empty());
         EXPECT_EQ(s8(d->TextCtrl1->GetValue()), r.surcharged ? r.surcharged : h.text);
         EXPECT_EQ(s8(d->TextCtrl17->GetValue()), "15");
-        if (h.reads == Reads::Twelve || h.reads == Reads::Sixteen) {
-            const Outcome raised = press(w);
-            EXPECT_TRUE(raised.messages.empty()) << raised;
-            expect_finite_results(raised);
-        } else {
-            expect_stopped(press(w), kDimenzDepth);
-        }
+        in.depth = r.surcharged ? r.surcharged : h.text;
+        expect_reads(w, in);
         tick(d->CheckBox1, false);
         EXPECT_EQ(s8(d->TextCtrl1->GetValue()), r.after ? r.after : h.text);
     }
@@ -609,9 +528,9 @@ TEST_F(HostileInput, DimenzSurchargePercentage)
     auto* d = new Dimenz(nullptr, 1);
     const Window w = of(d);
     own_rows(w); // Brno: 16.5 mm
-    const Outcome plain_depth = press(w);
     tick(d->CheckBox1, true);
     ASSERT_EQ(s8(d->TextCtrl1->GetValue()), "19.0");
+    PressInputs in = own_two_rows(PressWindow::Dimenz);
     const char* const out_of_range = "Zadaná hodnota je mimo uvažovaný rozsah.";
     struct Row {
         const char* typed;
@@ -642,12 +561,8 @@ TEST_F(HostileInput, DimenzSurchargePercentage)
         EXPECT_EQ(s8(d->TextCtrl17->GetValue()), r.percentage);
         EXPECT_EQ(s8(d->TextCtrl1->GetValue()), r.depth);
         EXPECT_TRUE(d->CheckBox1->IsChecked());
-        const Outcome o = press(w);
-        EXPECT_TRUE(o.messages.empty()) << o;
-        expect_finite_results(o);
-        if (std::string(r.depth) == "16.5") {
-            EXPECT_EQ(o, plain_depth);
-        }
+        in.depth = r.depth;
+        expect_reads(w, in);
     }
 }
 
@@ -663,17 +578,14 @@ TEST_F(HostileInput, DimenzovaniDepthGridCells)
     choose(d->Choice3, 0);
     for (int col : kDepthColumns)
         ASSERT_TRUE(edit_cell(d->Grid2, 0, col, utf8("20")));
-    const Outcome twenty = press(w);
-    ASSERT_TRUE(twenty.messages.empty()) << twenty;
-    for (int col : kDepthColumns) {
+    PressInputs in = own_two_rows(PressWindow::Grid);
+    choose_station(in, 0);
+    in.depth_grid.assign(17, "20");
+    in.depth = "20";
+    expect_reads(w, in);
+    for (int k = 0; k < 17; ++k) {
+        const int col = kDepthColumns[k];
         SCOPED_TRACE(col);
-        std::map<Reads, Outcome> expected;
-        for (Reads r : {Reads::Twelve, Reads::Sixteen}) {
-            ASSERT_TRUE(edit_cell(d->Grid2, 0, col, utf8(plain(r))));
-            expected[r] = press(w);
-            EXPECT_TRUE(expected[r].messages.empty()) << expected[r];
-            expect_finite_results(expected[r]);
-        }
         const auto before = snapshot(d);
         for (const Hostile& h : kHostile) {
             SCOPED_TRACE(h.text);
@@ -683,19 +595,22 @@ TEST_F(HostileInput, DimenzovaniDepthGridCells)
                 // Kept as typed, read as the number it begins with.
                 EXPECT_TRUE(dialogs().shown.empty());
                 EXPECT_EQ(s8(d->Grid2->GetCellValue(0, col)), h.text);
-                EXPECT_EQ(press(w), expected[h.reads]);
             } else {
                 EXPECT_EQ(dialogs().messages(), std::vector<std::string>{kCellNotANumber});
                 EXPECT_EQ(s8(d->Grid2->GetCellValue(0, col)), "0");
-                expect_stopped(press(w), kGridDepths);
             }
+            in.depth_grid[k] = s8(d->Grid2->GetCellValue(0, col));
+            in.depth = in.depth_grid[2];
+            expect_reads(w, in);
             std::map<std::string, std::string> changed = before;
             changed["ID_GRID2#" + std::to_string(col)] = s8(d->Grid2->GetCellValue(0, col));
             expect_only_changed(changed, w, {});
         }
         ASSERT_TRUE(edit_cell(d->Grid2, 0, col, utf8("20")));
+        in.depth_grid[k] = "20";
+        in.depth = in.depth_grid[2];
     }
-    EXPECT_EQ(press(w), twenty);
+    expect_reads(w, in);
 }
 
 TEST_F(HostileInput, DimenzovaniSurchargePercentage)
@@ -703,28 +618,31 @@ TEST_F(HostileInput, DimenzovaniSurchargePercentage)
     auto* d = new Dimenzovani(nullptr);
     const Window w = of(d);
     own_rows(w); // Brno
-    const Outcome plain_depths = press(w);
+    PressInputs in = own_two_rows(PressWindow::Grid);
+    const std::vector<std::string> brno = in.depth_grid;
     tick(d->CheckBox1, true);
-    const Outcome default_surcharge = press(w);
+    surcharge_grid(in, brno, 15);
+    expect_reads(w, in);
     const char* const out_of_range = "Zadaná hodnota je mimo povolený rozsah";
     struct Row {
         const char* typed;
         const char* fifteen_minutes;
         const char* percentage;
         bool notice;
+        float applied; // the percentage the depths carry
     };
     // 0 applies as a factor of 1; anything not between 0 and 20 is refused and 15 comes back.
     const Row rows[] = {
-        {"", "16.5", "", false},
-        {"---", "16.5", "---", false},
-        {"12,5", "18.5", "12,5", false},
-        {"-1", "19.0", "15", true},
-        {"1e400", "19.0", "15", true},
-        {"nan", "19.0", "15", true},
-        {"inf", "19.0", "15", true},
-        {"0x10", "19.1", "0x10", false},
-        {kForty, "19.0", "15", true},
-        {"řeka ěščž", "16.5", "řeka ěščž", false},
+        {"", "16.5", "", false, 0},
+        {"---", "16.5", "---", false, 0},
+        {"12,5", "18.5", "12,5", false, 12},
+        {"-1", "19.0", "15", true, 15},
+        {"1e400", "19.0", "15", true, 15},
+        {"nan", "19.0", "15", true, 15},
+        {"inf", "19.0", "15", true, 15},
+        {"0x10", "19.1", "0x10", false, 16},
+        {kForty, "19.0", "15", true, 15},
+        {"řeka ěščž", "16.5", "řeka ěščž", false, 0},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.typed);
@@ -733,15 +651,8 @@ TEST_F(HostileInput, DimenzovaniSurchargePercentage)
         EXPECT_EQ(dialogs().messages(), r.notice ? std::vector<std::string>{out_of_range} : std::vector<std::string>{});
         EXPECT_EQ(s8(d->TextCtrl32->GetValue()), r.percentage);
         EXPECT_EQ(s8(d->Grid2->GetCellValue(0, 3)), r.fifteen_minutes);
-        const Outcome o = press(w);
-        EXPECT_TRUE(o.messages.empty()) << o;
-        expect_finite_results(o);
-        if (std::string(r.fifteen_minutes) == "16.5") {
-            EXPECT_EQ(o, plain_depths);
-        }
-        if (std::string(r.fifteen_minutes) == "19.0") {
-            EXPECT_EQ(o, default_surcharge);
-        }
+        surcharge_grid(in, brno, r.applied);
+        expect_reads(w, in);
     }
 }
 
@@ -750,35 +661,25 @@ TEST_F(HostileInput, DimenzovaniPermeability)
     auto* d = new Dimenzovani(nullptr);
     const Window w = of(d);
     own_rows(w);
-    const Outcome plain = press(w);
-    const char* const no_kv = "Vyplňte místně příslušný koeficient vsaku kv (m.s-1)";
-    // Every item of the hidden permeability list, then none: only "own value" asks for kv.
+    PressInputs in = own_two_rows(PressWindow::Grid);
+    // Every item of the hidden permeability list, then none; kv as typed.
     for (int item = -1; item < static_cast<int>(d->Choice2->GetCount()); ++item) {
         SCOPED_TRACE(item);
         choose(d->Choice2, item);
-        const Outcome o = press(w);
-        if (item == 0) {
-            expect_stopped(o, no_kv);
-        } else {
-            EXPECT_EQ(o, plain);
-        }
+        in.permeability = item;
+        expect_reads(w, in);
     }
     choose(d->Choice2, 0);
+    in.permeability = 0;
     const auto before = snapshot(d);
     for (const Hostile& h : kHostile) {
         SCOPED_TRACE(h.text);
         type_text(d->TextCtrl15, h.text);
-        const Outcome o = press(w);
-        // kv takes no part in the results: any positive number lets the press go on.
-        const bool positive = h.reads == Reads::Twelve || h.reads == Reads::Sixteen ||
-                              (h.reads == Reads::Unusable && std::string(h.text) != "nan");
-        if (positive) {
-            EXPECT_EQ(o, plain);
-        } else {
-            expect_stopped(o, no_kv);
-        }
+        in.infiltration = h.text;
+        expect_reads(w, in);
         expect_only_changed(before, w, {d->TextCtrl15});
     }
+    EXPECT_TRUE(dialogs().shown.empty());
 }
 
 } // namespace

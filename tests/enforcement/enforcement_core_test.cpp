@@ -85,6 +85,9 @@ const Case kCases[] = {
     {"question 1 Nadnárodní", {0, -1, -1, -1}, 2,
      {{12, "100"}, {18, "100"}, {6, "50"}, {10, "50"}, {14, "50"}, {17, "50"}, {1, "0"}, {2, "0"}, {3, "0"},
       {4, "0"}, {5, "0"}, {7, "0"}, {8, "0"}, {9, "0"}, {11, "0"}, {13, "0"}, {15, "0"}, {16, "0"}}},
+    {"question 1 Lokální", {3, -1, -1, -1}, 2,
+     {{7, "100"}, {9, "100"}, {10, "100"}, {11, "100"}, {17, "100"}, {3, "50"}, {4, "50"}, {5, "50"}, {18, "50"},
+      {1, "0"}, {2, "0"}, {6, "0"}, {8, "0"}, {12, "0"}, {13, "0"}, {14, "0"}, {15, "0"}, {16, "0"}}},
     {"question 1 Národní", {1, -1, -1, -1}, 2,
      {{1, "100"}, {10, "100"}, {12, "100"}, {13, "100"}, {14, "100"}, {15, "100"}, {18, "100"}, {6, "50"},
       {16, "50"}, {17, "50"}, {2, "0"}, {3, "0"}, {4, "0"}, {5, "0"}, {7, "0"}, {8, "0"}, {9, "0"}, {11, "0"}}},
@@ -115,14 +118,14 @@ TEST(Ranking, ScenariosGiveTheStatedOrderAndLabels)
     const arma::mat table = relevance_nastroju();
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.name);
-        const PoradiNastroju p = serad_nastroje(table, c.answers);
-        EXPECT_EQ(p.hodnoceni.proc_max, c.proc_max);
-        ASSERT_EQ(p.poradi.size(), 18u);
-        ASSERT_EQ(p.hodnoceni.SumVec.n_elem, 18u);
+        const Ranking p = rank_items(table, pravidlo_nastroju(), c.answers);
+        EXPECT_EQ(p.proc_max, c.proc_max);
+        ASSERT_EQ(p.order.size(), 18u);
+        ASSERT_EQ(p.SumVec.n_elem, 18u);
         ASSERT_EQ(c.ranks.size(), 18u);
         for (int k = 0; k < 18; ++k) {
-            EXPECT_EQ(p.poradi[k] + 1, c.ranks[k].first) << "rank " << k + 1;
-            EXPECT_EQ(format_fixed(p.hodnoceni.SumVec(k), 0), c.ranks[k].second) << "rank " << k + 1;
+            EXPECT_EQ(p.order[k] + 1, c.ranks[k].first) << "rank " << k + 1;
+            EXPECT_EQ(format_fixed(p.SumVec(k), 0), c.ranks[k].second) << "rank " << k + 1;
         }
     }
 }
@@ -135,10 +138,10 @@ TEST(Ranking, SingleAnswerScoresAreTwiceTheRelevanceOverTheMaximum)
         for (size_t s = 0; s < otazky_nastroju()[q].moznosti.size(); ++s) {
             std::vector<int> a(4, -1);
             a[q] = static_cast<int>(s);
-            const Scores sc = hodnoceni_nastroju(table, a);
+            const Ranking sc = rank_items(table, pravidlo_nastroju(), a);
             EXPECT_EQ(sc.proc_max, 2);
             const arma::uword col = otazky_nastroju()[q].ofset + s;
-            EXPECT_TRUE(arma::approx_equal(sc.SumVec, arma::rowvec(table.col(col).t() * 50.0), "absdiff", 0.0))
+            EXPECT_TRUE(arma::approx_equal(sc.scores, arma::rowvec(table.col(col).t() * 50.0), "absdiff", 0.0))
                 << q << "/" << s;
         }
 }
@@ -147,17 +150,17 @@ TEST(Scoring, UnansweredQuestionsAndTheMaximum)
 {
     const arma::mat table = relevance_nastroju();
     // none answered: nothing to divide by, every score 0
-    Scores none = hodnoceni_nastroju(table, {-1, -1, -1, -1});
+    const Ranking none = rank_items(table, pravidlo_nastroju(), {-1, -1, -1, -1});
     EXPECT_EQ(none.proc_max, 0);
     EXPECT_TRUE(arma::all(none.SumVec == 0.0));
     // the maximum is 2 per answered question, whichever questions they are
-    EXPECT_EQ(hodnoceni_nastroju(table, {-1, -1, 2, -1}).proc_max, 2);
-    EXPECT_EQ(hodnoceni_nastroju(table, {0, -1, -1, 4}).proc_max, 4);
-    EXPECT_EQ(hodnoceni_nastroju(table, {-1, 4, 2, 4}).proc_max, 6);
-    EXPECT_EQ(hodnoceni_nastroju(table, {3, 4, 2, 4}).proc_max, 8);
+    EXPECT_EQ(rank_items(table, pravidlo_nastroju(), {-1, -1, 2, -1}).proc_max, 2);
+    EXPECT_EQ(rank_items(table, pravidlo_nastroju(), {0, -1, -1, 4}).proc_max, 4);
+    EXPECT_EQ(rank_items(table, pravidlo_nastroju(), {-1, 4, 2, 4}).proc_max, 6);
+    EXPECT_EQ(rank_items(table, pravidlo_nastroju(), {3, 4, 2, 4}).proc_max, 8);
 
     // an unanswered question's column ends as 0, the answered ones hold the relevance
-    const Scores s = hodnoceni_nastroju(table, {-1, 1, -1, 3});
+    const Ranking s = rank_items(table, pravidlo_nastroju(), {-1, 1, -1, 3});
     ASSERT_EQ(s.EvaluMat.n_rows, 18u);
     ASSERT_EQ(s.EvaluMat.n_cols, 4u);
     EXPECT_TRUE(arma::all(s.EvaluMat.col(0) == 0.0));
@@ -166,7 +169,7 @@ TEST(Scoring, UnansweredQuestionsAndTheMaximum)
     EXPECT_TRUE(arma::approx_equal(s.EvaluMat.col(3), table.col(15), "absdiff", 0.0));
     // a relevance 0 does not exclude: instrument 9 has 0 for "Soukromý investor"
     // and 1 for "Občanská vybavenost", so 25 %
-    EXPECT_EQ(s.SumVec(8), 25.0);
+    EXPECT_EQ(s.scores(8), 25.0);
 }
 
 TEST(Ranking, ExactTiesOfWholeAndHalfScoresKeepCatalogueOrder)
@@ -175,12 +178,11 @@ TEST(Ranking, ExactTiesOfWholeAndHalfScoresKeepCatalogueOrder)
     // exactly: equal scores stay in catalogue order and keep their exact values.
     const arma::mat table = relevance_nastroju();
     for (const std::vector<int>& a : {std::vector<int>{0, 0, -1, -1}, std::vector<int>{3, 4, 2, 4}}) {
-        const PoradiNastroju p = serad_nastroje(table, a);
-        const Scores exact = hodnoceni_nastroju(table, a);
+        const Ranking p = rank_items(table, pravidlo_nastroju(), a);
         for (int k = 0; k < 18; ++k) {
-            EXPECT_EQ(p.hodnoceni.SumVec(k), exact.SumVec(p.poradi[k])) << k;
-            if (k > 0 && p.hodnoceni.SumVec(k) == p.hodnoceni.SumVec(k - 1)) {
-                EXPECT_GT(p.poradi[k], p.poradi[k - 1]) << k;
+            EXPECT_EQ(p.SumVec(k), p.scores(p.order[k])) << k;
+            if (k > 0 && p.SumVec(k) == p.SumVec(k - 1)) {
+                EXPECT_GT(p.order[k], p.order[k - 1]) << k;
             }
         }
     }

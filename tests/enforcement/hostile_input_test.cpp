@@ -61,7 +61,7 @@ TEST_F(HostileProsazovani, EveryItemOfEveryQuestionThenTheFirstPicture)
             click(w->BitmapButton1);
             const auto paths = viewer.opened(++opened);
             ASSERT_EQ(paths.size(), opened);
-            EXPECT_EQ(paths.back(), s8(hdv) + "/" + s8(w->nazvy_opatreni_[0]) + ".pdf");
+            EXPECT_EQ(paths.back(), s8(hdv) + "/" + s8(w->nazvy_opatreni[w->opatreni_ve_slotu(0)]) + ".pdf");
         }
         EXPECT_EQ(c->GetSelection(), wxNOT_FOUND);
     }

@@ -5,6 +5,7 @@
 #include "nastroje.h"
 #include "pictures.h"
 #include "prosazovani.h"
+#include "ranked_grid.h"
 #include "text.h"
 
 #include <wx/filename.h>
@@ -211,7 +212,10 @@ TEST_F(ProsazovaniTest, QuestionBlockStartsUnanswered)
         for (unsigned i = 0; i < c->GetCount(); ++i)
             EXPECT_EQ(s8(c->GetString(i)), q[k - 1].items[i]);
         EXPECT_EQ(c->GetPosition(), wxPoint(373, y));
-        EXPECT_EQ(c->GetSize().x, 160);
+        // 160 px wide, or as wide as its longest item needs
+        EXPECT_GE(c->GetSize().x, 160);
+        EXPECT_LE(c->GetBestSize().x, std::max(c->GetSize().x, 160));
+        EXPECT_EQ(c->GetSize().y, 25);
         EXPECT_TRUE(c->IsEnabled());
         EXPECT_EQ(s8(c->GetName()), "ID_CHOICE" + std::to_string(k));
         EXPECT_EQ(s8(labels[k - 1]->GetLabel()), q[k - 1].label);
@@ -265,7 +269,7 @@ TEST_F(ProsazovaniTest, GridStartsInCatalogueOrderDisabledWithoutTooltips)
         EXPECT_EQ(f.GetWeight(), wxFONTWEIGHT_BOLD);
         EXPECT_FALSE(f.GetUnderlined());
     }
-    // the built-in data in catalogue order; the ranked copies are still empty
+    // the built-in data in catalogue order, which the slots hold until the first answer
     EXPECT_TRUE(arma::approx_equal(w->ParamMat, relevance_nastroju(), "absdiff", 0.0));
     ASSERT_EQ(w->EvaluMat.n_rows, 18u);
     ASSERT_EQ(w->EvaluMat.n_cols, 4u);
@@ -278,9 +282,13 @@ TEST_F(ProsazovaniTest, GridStartsInCatalogueOrderDisabledWithoutTooltips)
         EXPECT_EQ(w->poradi_opatreni(i), i + 1);
         EXPECT_EQ(s8(w->nazvy_opatreni[i]), kNames[i]);
         EXPECT_EQ(w->arrayOfXpm[i], kPictures[i]);
-        EXPECT_TRUE(w->nazvy_opatreni_[i].empty());
-        EXPECT_EQ(w->arrayOfXpm_[i], nullptr);
+        EXPECT_EQ(w->opatreni_ve_slotu(i), i);
+        // and so do the ranked copies
+        EXPECT_EQ(w->poradi_opatreni_(i), i + 1);
+        EXPECT_EQ(s8(w->nazvy_opatreni_[i]), kNames[i]);
+        EXPECT_EQ(w->arrayOfXpm_[i], kPictures[i]);
     }
+    EXPECT_EQ(w->opatreni_ve_slotu(18), -1);
 }
 
 TEST_F(ProsazovaniTest, ConstructorIdPositionAndSizeHaveNoEffect)
@@ -296,85 +304,53 @@ TEST_F(ProsazovaniTest, ConstructorIdPositionAndSizeHaveNoEffect)
 
 // ---- scoring and ranking --------------------------------------------------
 
-struct Scenario {
-    const char* name;
-    std::vector<std::pair<int, int>> answers;        // question, option, in the order given
-    std::vector<std::pair<int, const char*>> slots;  // instrument, label in slot order
-};
-
-const Scenario kScenarios[] = {
-    {"question 1: Nadnárodní",
-     {{1, 0}},
-     {{12, "100 %"}, {18, "100 %"}, {6, "50 %"}, {10, "50 %"}, {14, "50 %"}, {17, "50 %"}, {1, "0 %"}, {2, "0 %"},
-      {3, "0 %"}, {4, "0 %"}, {5, "0 %"}, {7, "0 %"}, {8, "0 %"}, {9, "0 %"}, {11, "0 %"}, {13, "0 %"}, {15, "0 %"},
-      {16, "0 %"}}},
-    {"question 1: Národní",
-     {{1, 1}},
-     {{1, "100 %"}, {10, "100 %"}, {12, "100 %"}, {13, "100 %"}, {14, "100 %"}, {15, "100 %"}, {18, "100 %"},
-      {6, "50 %"}, {16, "50 %"}, {17, "50 %"}, {2, "0 %"}, {3, "0 %"}, {4, "0 %"}, {5, "0 %"}, {7, "0 %"},
-      {8, "0 %"}, {9, "0 %"}, {11, "0 %"}}},
-    // the previous ranking has no influence
-    {"question 1: Nadnárodní changed to Lokální",
-     {{1, 0}, {1, 3}},
-     {{7, "100 %"}, {9, "100 %"}, {10, "100 %"}, {11, "100 %"}, {17, "100 %"}, {3, "50 %"}, {4, "50 %"},
-      {5, "50 %"}, {18, "50 %"}, {1, "0 %"}, {2, "0 %"}, {6, "0 %"}, {8, "0 %"}, {12, "0 %"}, {13, "0 %"},
-      {14, "0 %"}, {15, "0 %"}, {16, "0 %"}}},
-    {"two answers",
-     {{2, 3}, {1, 2}},
-     {{2, "75 %"}, {3, "75 %"}, {9, "75 %"}, {11, "75 %"}, {16, "75 %"}, {17, "75 %"}, {4, "50 %"}, {5, "50 %"},
-      {6, "50 %"}, {7, "50 %"}, {8, "50 %"}, {10, "50 %"}, {15, "50 %"}, {18, "50 %"}, {12, "25 %"}, {13, "25 %"},
-      {14, "25 %"}, {1, "0 %"}}},
-    // the six instruments at 83 % leave catalogue order through the single-precision swap
-    {"questions 2 to 4 with their first options",
-     {{2, 0}, {3, 0}, {4, 0}},
-     {{1, "100 %"}, {3, "100 %"}, {5, "100 %"}, {9, "100 %"}, {17, "83 %"}, {12, "83 %"}, {8, "83 %"}, {2, "83 %"},
-      {4, "83 %"}, {6, "83 %"}, {7, "67 %"}, {11, "67 %"}, {14, "67 %"}, {16, "67 %"}, {18, "50 %"}, {10, "33 %"},
-      {13, "33 %"}, {15, "33 %"}}},
-    {"the same answers in another order",
-     {{4, 0}, {2, 0}, {3, 0}, {3, 0}},
-     {{1, "100 %"}, {3, "100 %"}, {5, "100 %"}, {9, "100 %"}, {17, "83 %"}, {12, "83 %"}, {8, "83 %"}, {2, "83 %"},
-      {4, "83 %"}, {6, "83 %"}, {7, "67 %"}, {11, "67 %"}, {14, "67 %"}, {16, "67 %"}, {18, "50 %"}, {10, "33 %"},
-      {13, "33 %"}, {15, "33 %"}}},
-    {"three answers with sixths",
-     {{1, 1}, {2, 4}, {3, 1}},
-     {{10, "83 %"}, {12, "67 %"}, {14, "67 %"}, {1, "50 %"}, {8, "50 %"}, {11, "50 %"}, {13, "50 %"}, {16, "50 %"},
-      {17, "50 %"}, {2, "33 %"}, {7, "33 %"}, {15, "33 %"}, {18, "33 %"}, {5, "17 %"}, {6, "17 %"}, {9, "17 %"},
-      {3, "0 %"}, {4, "0 %"}}},
-    {"all four: Lokální, Soukromý investor, Provozní, Rodinné domy",
-     {{1, 3}, {2, 1}, {3, 2}, {4, 1}},
-     {{11, "88 %"}, {5, "75 %"}, {10, "75 %"}, {13, "75 %"}, {17, "75 %"}, {18, "75 %"}, {7, "63 %"}, {16, "63 %"},
-      {1, "50 %"}, {3, "50 %"}, {4, "50 %"}, {9, "50 %"}, {14, "50 %"}, {15, "50 %"}, {2, "38 %"}, {8, "38 %"},
-      {12, "38 %"}, {6, "25 %"}}},
-    // 12.5, 37.5, 62.5 and 87.5 all show rounded up
-    {"all four: halves away from zero",
-     {{1, 0}, {2, 0}, {3, 0}, {4, 2}},
-     {{12, "88 %"}, {1, "75 %"}, {3, "75 %"}, {6, "75 %"}, {14, "75 %"}, {18, "75 %"}, {4, "63 %"}, {5, "63 %"},
-      {17, "63 %"}, {2, "50 %"}, {7, "50 %"}, {9, "50 %"}, {10, "50 %"}, {16, "50 %"}, {8, "38 %"}, {13, "38 %"},
-      {11, "25 %"}, {15, "13 %"}}},
-};
-
-TEST_F(ProsazovaniTest, ScoringScenariosThroughTheChoices)
+// Every answer reaches the ranking as its question's option, whatever the order of
+// the answers, and the grid shows the ranking: labels, tooltips, pictures, enabled.
+// The scores and orders themselves are tested headless with rank_items.
+TEST_F(ProsazovaniTest, TheGridShowsTheRankingOfTheChosenAnswers)
 {
-    for (const Scenario& sc : kScenarios) {
-        SCOPED_TRACE(sc.name);
+    struct Answers {
+        const char* name;
+        std::vector<std::pair<int, int>> given; // question, option, in the order given
+    };
+    const Answers sets[] = {
+        {"question 1: Nadnárodní changed to Lokální", {{1, 0}, {1, 3}}},
+        {"all four, backwards", {{4, 1}, {3, 2}, {2, 1}, {1, 3}}},
+        {"questions 2 to 4 with their first options", {{2, 0}, {3, 0}, {4, 0}}},
+        {"the same answers in another order", {{4, 0}, {2, 0}, {3, 0}, {3, 0}}},
+    };
+    for (const Answers& a : sets) {
+        SCOPED_TRACE(a.name);
         w->Close(true);
         pump();
         w = open_module();
-        for (auto [q, opt] : sc.answers)
+        std::vector<int> answers(4, -1);
+        for (auto [q, opt] : a.given) {
             choose(choice(w, q), opt);
-        ASSERT_EQ(sc.slots.size(), 18u);
+            answers[q - 1] = opt;
+        }
+        const Ranking want = rank_items(relevance_nastroju(), pravidlo_nastroju(), answers);
+        EXPECT_TRUE(arma::approx_equal(w->SumVec, want.SumVec, "absdiff", 0.0));
         for (int k = 1; k <= 18; ++k) {
-            const int m = sc.slots[k - 1].first;
+            const int m = want.order[k - 1] + 1;
             SCOPED_TRACE("slot " + std::to_string(k));
-            EXPECT_EQ(s8(label(w, k)->GetLabel()), sc.slots[k - 1].second);
+            EXPECT_EQ(w->opatreni_ve_slotu(k - 1), m - 1);
+            EXPECT_EQ(label(w, k)->GetLabel(), score_label(want.SumVec(k - 1)));
             ASSERT_NE(slot(w, k)->GetToolTip(), nullptr);
             EXPECT_EQ(s8(slot(w, k)->GetToolTip()->GetTip()), kNames[m - 1]);
             EXPECT_TRUE(slot(w, k)->IsEnabled());
             EXPECT_TRUE(shows(w, k, m)) << "pictogram of instrument " << m;
-            EXPECT_EQ(w->poradi_opatreni_(k - 1), m);
-            EXPECT_EQ(s8(w->nazvy_opatreni_[k - 1]), kNames[m - 1]);
+            // the window's ranked copies say what the grid shows
+            EXPECT_EQ(w->nazvy_opatreni_[k - 1], slot(w, k)->GetToolTip()->GetTip());
+            EXPECT_EQ(w->poradi_opatreni_(k - 1) - 1, w->opatreni_ve_slotu(k - 1));
             EXPECT_EQ(w->arrayOfXpm_[k - 1], kPictures[m - 1]);
         }
+    }
+    // the last set as the user sees it: the six at 83 % out of catalogue order
+    const int at83[6] = {17, 12, 8, 2, 4, 6};
+    for (int k = 5; k <= 10; ++k) {
+        EXPECT_EQ(s8(label(w, k)->GetLabel()), "83 %");
+        EXPECT_EQ(s8(slot(w, k)->GetToolTip()->GetTip()), kNames[at83[k - 5] - 1]);
     }
     EXPECT_TRUE(dialogs().shown.empty());
 }
@@ -444,8 +420,8 @@ TEST_F(ProsazovaniTest, TwoWindowsAreIndependent)
     dialogs().cancel_dir();
     click(other->BitmapButton1);
     EXPECT_EQ(s8(w->text_procenta1->GetLabel()), "100 %");
-    EXPECT_EQ(s8(w->nazvy_opatreni_[0]), kNames[11]);
-    EXPECT_EQ(s8(other->nazvy_opatreni_[0]), kNames[6]);
+    EXPECT_EQ(w->opatreni_ve_slotu(0), 11);
+    EXPECT_EQ(other->opatreni_ve_slotu(0), 6);
     EXPECT_TRUE(other->myDIRPath.empty());
     EXPECT_EQ(s8(w->myDIRPath), s8(hdv));
     click(w->BitmapButton1);
@@ -644,22 +620,4 @@ TEST_F(ProsazovaniTest, EveryHelpBoxWordForWord)
     EXPECT_TRUE(dialogs().shown[0].style & wxCENTRE);
 }
 
-// With TARVELLA_SCREENSHOT_DIR set, the window is saved as a picture for a person
-// to look at: freshly opened and after all four questions are answered.
-TEST_F(ProsazovaniTest, Screenshot)
-{
-    const char* dir = std::getenv("TARVELLA_SCREENSHOT_DIR");
-    if (!dir)
-        GTEST_SKIP() << "set TARVELLA_SCREENSHOT_DIR to save screenshots";
-    pump_for(300);
-    capture(w).SaveFile(wxString::FromUTF8(dir) + wxASCII_STR("/prosazovani_new.png"), wxBITMAP_TYPE_PNG);
-    choose(w->Choice1, 3);
-    choose(w->Choice2, 1);
-    choose(w->Choice3, 2);
-    choose(w->Choice4, 1);
-    pump_for(300);
-    capture(w).SaveFile(wxString::FromUTF8(dir) + wxASCII_STR("/prosazovani_ranked.png"), wxBITMAP_TYPE_PNG);
-}
-
 } // namespace
-

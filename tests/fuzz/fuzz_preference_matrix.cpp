@@ -27,7 +27,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     bool text = false;
     const std::optional<arma::mat> ref = fuzz::reference_table(content, fuzz::Numbers::FromChars, text);
     const auto usable = [](const arma::mat& m) {
-        return m.n_rows >= static_cast<arma::uword>(POCET_OPATRENI) &&
+        return m.n_rows >= static_cast<arma::uword>(kMeasureCount) &&
                m.n_cols >= static_cast<arma::uword>(POCET_MOZNOSTI) && m.is_finite() && m.min() >= 0 && m.max() <= 5;
     };
 
@@ -45,8 +45,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         FUZZ_CHECK(ref && fuzz::same(m, *ref), "numbers differ from the file's");
 
     // The editor's grid shows every cell and gives back its exact value while unchanged.
-    ObsahMrizky grid(POCET_OPATRENI, POCET_MOZNOSTI);
-    for (int r = 0; r < POCET_OPATRENI; ++r)
+    ObsahMrizky grid(kMeasureCount, POCET_MOZNOSTI);
+    for (int r = 0; r < kMeasureCount; ++r)
         for (int c = 0; c < POCET_MOZNOSTI; ++c) {
             const wxString shown = grid.vypln(r, c, m.at(r, c));
             FUZZ_CHECK(grid.hodnota(r, c, shown) == m.at(r, c));

@@ -166,28 +166,3 @@ TEST_F(HostileGradient, TestFrameRefusesWhatIsNoPicture)
 }
 
 } // namespace
-
-namespace {
-
-// With TARVELLA_SCREENSHOT_DIR set, the window is saved as a picture for a person to
-// look at: after a request at 500 m (one point left) and one with every segment green.
-TEST_F(HostileGradient, Screenshot)
-{
-    const char* dir = std::getenv("TARVELLA_SCREENSHOT_DIR");
-    if (!dir)
-        GTEST_SKIP() << "set TARVELLA_SCREENSHOT_DIR to save screenshots";
-    choose(f->Min_spad, 1);
-    choose(f->Choice1, 4);
-    type(f->TextCtrl1, wxString::FromUTF8(kForty));
-    click(f->Button2);
-    pump_for(300);
-    capture(f).SaveFile(wxString::FromUTF8(dir) + wxASCII_STR("/hostile_500m.png"), wxBITMAP_TYPE_PNG);
-    choose(f->Min_spad, 0);
-    choose(f->Choice1, 0);
-    choose(f->Min_HydroPotenc, 1);
-    click(f->Button2);
-    pump_for(300);
-    capture(f).SaveFile(wxString::FromUTF8(dir) + wxASCII_STR("/hostile_hydro1.png"), wxBITMAP_TYPE_PNG);
-}
-
-} // namespace

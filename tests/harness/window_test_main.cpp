@@ -1,6 +1,7 @@
 // main() of every window test program: starts wx without a main loop, turns wx
 // assertions into test failures and catches every modal dialog.
 #include "harness.h"
+#include "compact_style.h"
 
 #include <clocale>
 #include <cstdlib>
@@ -47,6 +48,7 @@ int main(int argc, char** argv)
         }
     }
     wxInitAllImageHandlers();
+    install_compact_style(); // as the program does at start-up
     wxTheApp->CallOnInit();
     th::dialogs();
     th::log();

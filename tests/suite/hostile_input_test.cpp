@@ -454,23 +454,3 @@ TEST_F(HostileSuite, BrowserChoiceThroughEveryItem)
 }
 
 } // namespace
-
-namespace {
-
-// With TARVELLA_SCREENSHOT_DIR set, the editor is saved as a picture for a person to
-// look at, with the accepted hostile texts in its cells.
-TEST_F(HostileSuite, Screenshot)
-{
-    const char* dir = std::getenv("TARVELLA_SCREENSHOT_DIR");
-    if (!dir)
-        GTEST_SKIP() << "set TARVELLA_SCREENSHOT_DIR to save screenshots";
-    run_editor(def, [&](SetPatMat& e) {
-        click(e.Button4);
-        type_rows(e.Grid1, 4, def);
-        pump_for(300);
-        capture(&e).SaveFile(wxString::FromUTF8(dir) + wxASCII_STR("/hostile_editor.png"), wxBITMAP_TYPE_PNG);
-        click(e.Button2);
-    });
-}
-
-} // namespace

@@ -70,7 +70,8 @@ TEST_F(ParamMatTest, BuiltEmptyWithZeros)
     for (const B& b : {B{w->Button1, "Defaultní nastavení", 650}, B{w->Button2, "Cancel", 820},
                        B{w->Button3, "Použít nové nastavení", 990}}) {
         EXPECT_EQ(s8(b.b->GetLabel()), b.label);
-        EXPECT_EQ(b.b->GetRect(), wxRect(b.x, 640, 150, 30));
+        // as wide as its label needs where 150 px are too few
+        EXPECT_EQ(b.b->GetRect(), wxRect(b.x, 640, std::max(150, b.b->GetBestSize().x), 30));
     }
     wxStaticText* heads[11] = {w->StaticText1, w->StaticText2, w->StaticText3, w->StaticText4,
                                w->StaticText5, w->StaticText6, w->StaticText7, w->StaticText8,
@@ -139,17 +140,6 @@ TEST_F(ParamMatTest, CancelHandsBackParMat)
     EXPECT_TRUE(same(w->NewParMat, w->ParMat));
     pump();
     EXPECT_FALSE(alive());
-}
-
-// With TARVELLA_SCREENSHOT_DIR set, the window is saved as a picture for a person to look at.
-TEST_F(ParamMatTest, Screenshot)
-{
-    const char* dir = std::getenv("TARVELLA_SCREENSHOT_DIR");
-    if (!dir)
-        GTEST_SKIP() << "set TARVELLA_SCREENSHOT_DIR to save screenshots";
-    click(w->Button1);
-    pump_for(300);
-    capture(w).SaveFile(wxString::FromUTF8(dir) + wxASCII_STR("/param_mat.png"), wxBITMAP_TYPE_PNG);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
-// The pictures compiled into the program: sizes, the instruments' grey tones, and
-// that every pictogram differs from the others. With TARVELLA_CONTACT_SHEET=file.png
-// set, all pictures are written to one sheet for a person to look at.
+// The pictures compiled into the program: sizes, the instruments' grey tones, that
+// every pictogram differs from the others, and the buttons' captions. With
+// TARVELLA_SCREENSHOT_DIR set, all pictures are written to one sheet (pictures.png) for a
+// person to look at.
 #include "harness.h"
 #include "pictures.h"
 
@@ -72,6 +73,47 @@ TEST(Pictures, SizesAndTones)
     for (int k = 0; k < 4; ++k) {
         const double d = difference(wxImage(kButtons[2 * k]), wxImage(kButtons[2 * k + 1]));
         EXPECT_GT(d, 0.2) << k + 1;
+    }
+}
+
+// The ink of a button's caption between rows y0 and y1: the pixels that differ clearly
+// from their row's colour in the band (the band is shaded from top to bottom only).
+struct Ink {
+    long pixels = 0;
+    int left = 200, right = -1;
+};
+
+Ink caption_ink(const wxImage& img, int y0, int y1)
+{
+    Ink ink;
+    for (int y = y0; y < y1; ++y) {
+        const int r = img.GetRed(4, y), g = img.GetGreen(4, y), b = img.GetBlue(4, y);
+        for (int x = 4; x < 196; ++x)
+            if (std::abs(img.GetRed(x, y) - r) + std::abs(img.GetGreen(x, y) - g) + std::abs(img.GetBlue(x, y) - b) > 150) {
+                ++ink.pixels;
+                ink.left = std::min(ink.left, x);
+                ink.right = std::max(ink.right, x);
+            }
+    }
+    return ink;
+}
+
+TEST(Pictures, EveryButtonCarriesItsCaptionInTwoCentredLines)
+{
+    // the widths of the lines in DejaVu Sans, 26 px: "Výběr" / "opatření", "Dimenzování" / "opatření",
+    // "Nástroje" / "prosazování", "Katalog" / "opatření"
+    const int width_of[4][2] = {{76, 108}, {169, 108}, {105, 155}, {94, 108}};
+    for (int i = 0; i < 8; ++i) {
+        const wxImage img(kButtons[i]);
+        const int k = i / 2;
+        const Ink lines[2] = {caption_ink(img, 209, 241), caption_ink(img, 241, 272)};
+        for (int l = 0; l < 2; ++l) {
+            SCOPED_TRACE(testing::Message() << "button " << k + 1 << (i % 2 ? " pressed" : "") << ", line " << l + 1);
+            EXPECT_GT(lines[l].pixels, 150);
+            const int width = lines[l].right - lines[l].left + 1;
+            EXPECT_NEAR(width, width_of[k][l], 12);
+            EXPECT_LE(std::abs(lines[l].left + lines[l].right + 1 - 200), 6) << lines[l].left << " to " << lines[l].right;
+        }
     }
 }
 

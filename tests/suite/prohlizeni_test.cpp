@@ -121,16 +121,3 @@ TEST_F(ProhlizeniTest, ThreeEmptyPicturePages)
 }
 
 } // namespace
-
-namespace {
-
-TEST_F(ProhlizeniTest, Screenshot)
-{
-    const char* dir = std::getenv("TARVELLA_SCREENSHOT_DIR");
-    if (!dir)
-        GTEST_SKIP() << "set TARVELLA_SCREENSHOT_DIR to save a screenshot";
-    pump_for(300);
-    capture(w).SaveFile(wxString::FromUTF8(dir) + wxASCII_STR("/prohlizeni.png"), wxBITMAP_TYPE_PNG);
-}
-
-} // namespace

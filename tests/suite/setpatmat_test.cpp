@@ -99,7 +99,9 @@ TEST_F(EditorTest, BuiltBehindTheQuestion)
     };
     const B buttons[] = {{dlg.Button1, "Defaultní nastavení", {1035, 640}, {150, 30}, false},
                          {dlg.Button2, "Cancel", {1205, 640}, {150, 30}, false},
-                         {dlg.Button3, "Použít nové nastavení", {1375, 640}, {150, 30}, false},
+                         // as wide as its label needs where 150 px are too few
+                         {dlg.Button3, "Použít nové nastavení", {1375, 640},
+                          {std::max(150, dlg.Button3->GetBestSize().x), 30}, false},
                          {dlg.Button4, "ANO", {1000, 200}, {150, 80}, true},
                          {dlg.Button5, "NE", {1000, 300}, {150, 80}, true},
                          {dlg.Button6, "Load", {50, 640}, {70, 30}, false},
@@ -520,25 +522,6 @@ TEST_F(EditorTest, AFailedSaveIsReportedAndLeavesNothingBehind)
     EXPECT_EQ(proc.size(), 0u);
     EXPECT_TRUE(wxDirExists(taken));
     chmod(locked.utf8_str(), 0755);
-}
-
-// With TARVELLA_SCREENSHOT_DIR set, the editor is saved as a picture for a person to
-// look at: at the question and while editing.
-TEST_F(EditorTest, Screenshot)
-{
-    const char* dir = std::getenv("TARVELLA_SCREENSHOT_DIR");
-    if (!dir)
-        GTEST_SKIP() << "set TARVELLA_SCREENSHOT_DIR to save screenshots";
-    const wxString out = wxString::FromUTF8(dir);
-    run(def, [&](SetPatMat& e) {
-        pump_for(300);
-        capture(&e).SaveFile(out + wxASCII_STR("/editor_question.png"), wxBITMAP_TYPE_PNG);
-        click(e.Button4);
-        edit_cell(e.Grid1, 2, 2, wxASCII_STR("5"));
-        pump_for(300);
-        capture(&e).SaveFile(out + wxASCII_STR("/editor_grid.png"), wxBITMAP_TYPE_PNG);
-        click(e.Button2);
-    });
 }
 
 } // namespace

@@ -1,5 +1,6 @@
-// The measure list, the default preference matrix and the texts of the description
-// browser.
+// The measure list, the default preference matrix, the scoring and ranking of the
+// measures and the texts of the description browser.
+#include "numfmt.h"
 #include "opatreni.h"
 #include "prohlizeni_texty.h"
 
@@ -78,30 +79,116 @@ TEST(MeasureList, NamesAndQuestionOffsets)
     EXPECT_EQ(ofsety_otazek(), (std::vector<int>{0, 7, 12, 18, 21, 24, 26, 29, 31, 33, 35}));
 }
 
+// One list of the measures, each window's own wording letter for letter.
+TEST(MeasureList, EachWindowKeepsItsWording)
+{
+    const char* const selection[17] = {
+        "Suchá (detenční) nádrž", "Retenční nádrž", "Podzemní retenční nádrž", "Dešťový záhon",
+        "Zelené střechy", "Systém plošného vsakování", "Vsakovací podélné prvky",
+        "Soustředné povrchové vsakování", "Vsakovací galerie", "Vsakovací šachta", "Podzemní vsakovací drén",
+        "Akumulace srážkové vody", "Tůň, mokřad v urbanizované krajině", "Bylinné záhony", "Zelené fasády",
+        "Výsadba stromů a keřů", "Vodní prvky"};
+    const char* const simple[17] = {
+        "Suchá (detenèní) nádrž", "Retenèní nádrž", "Podzemní retenèní nádrž", "Destový záhon",
+        "Zelené støechy", "Systém plošného vsakování", "Vsakovací podélné prvky",
+        "Soustøedné povrchové vsakování", "Vsakovací galerie", "Vsakovací šachta", "Podzemní vsakovací drén",
+        "Akumulace srážkové vody", "Tùò / mokøad v urbanizované krajinì", "Bylinné záhony", "Zelené fasády",
+        "Výsadba stromù a keøù", "Vodní prvky"};
+    for (int i = 0; i < kMeasureCount; ++i) {
+        SCOPED_TRACE("measure " + std::to_string(i + 1));
+        EXPECT_STREQ(selection_measure_names()[i], selection[i]);
+        EXPECT_EQ(nazvy_opatreni_HDV()[i], selection[i]);
+        EXPECT_STREQ(simple_matrix_measure_names()[i], simple[i]);
+        // the editor and the dimensioning lists differ from the selection in measure 13 only
+        if (i != 12) {
+            EXPECT_STREQ(kMeasureNames[i], selection[i]);
+        }
+    }
+    EXPECT_STREQ(kMeasureNames[12], "Tůň / mokřad v urbanizované krajině");
+}
+
 TEST(MeasureScoring, DivisorAndExclusion)
 {
     const arma::mat m = vychozi_ParamMat();
     std::vector<int> a(11, -1);
     a[0] = 1; // "Sucho"
-    Scores s = hodnoceni_opatreni(m, a);
+    Ranking s = rank_items(m, pravidlo_opatreni(), a);
     EXPECT_EQ(s.proc_max, 5);
-    EXPECT_DOUBLE_EQ(s.SumVec(1), 100.0);
-    EXPECT_DOUBLE_EQ(s.SumVec(11), 20.0);
+    EXPECT_DOUBLE_EQ(s.scores(1), 100.0);
+    EXPECT_DOUBLE_EQ(s.scores(11), 20.0);
 
     a[7] = 0; // "Ekologická zátěz": "Ano" excludes eight measures
-    s = hodnoceni_opatreni(m, a);
+    s = rank_items(m, pravidlo_opatreni(), a);
     EXPECT_EQ(s.proc_max, 10);
-    EXPECT_DOUBLE_EQ(s.SumVec(0), 0.0);
+    EXPECT_DOUBLE_EQ(s.scores(0), 0.0);
     EXPECT_DOUBLE_EQ(s.EvaluMat(0, 7), -9999.0);
-    EXPECT_DOUBLE_EQ(s.SumVec(1), 100.0);
-    EXPECT_DOUBLE_EQ(s.SumVec(3), 70.0);
+    EXPECT_DOUBLE_EQ(s.scores(1), 100.0);
+    EXPECT_DOUBLE_EQ(s.scores(3), 70.0);
 
     // the last option of the last question is column 37
     std::vector<int> last(11, -1);
     last[10] = 2;
-    s = hodnoceni_opatreni(m, last);
-    for (double v : s.SumVec)
+    s = rank_items(m, pravidlo_opatreni(), last);
+    for (double v : s.scores)
         EXPECT_DOUBLE_EQ(v, 100.0);
+}
+
+// Answers (question, option) and what the grid shows: measure number and label in
+// slot order.
+struct Scenario {
+    const char* name;
+    std::vector<std::pair<int, int>> answers;
+    std::vector<std::pair<int, const char*>> slots;
+};
+
+const Scenario kScenarios[] = {
+    // measures 4 and 15 tie at 4900 / 55: 15 passes 4 in single precision
+    {"all first options",
+     {{1, 0}, {2, 0}, {3, 0}, {4, 0}, {5, 0}, {6, 0}, {7, 0}, {8, 0}, {9, 0}, {10, 0}, {11, 0}},
+     {{16, "95"}, {14, "91"}, {15, "89"}, {4, "89"}, {17, "87"}, {5, "84"}, {3, "73"}, {12, "71"}, {2, "62"},
+      {1, "0"}, {6, "0"}, {7, "0"}, {8, "0"}, {9, "0"}, {10, "0"}, {11, "0"}, {13, "0"}}},
+    {"a single answer: Sucho",
+     {{1, 1}},
+     {{2, "100"}, {3, "100"}, {13, "100"}, {1, "60"}, {6, "60"}, {7, "60"}, {8, "60"}, {9, "60"}, {10, "60"},
+      {11, "60"}, {4, "40"}, {5, "40"}, {14, "40"}, {15, "40"}, {16, "40"}, {17, "40"}, {12, "20"}}},
+    {"an excluding answer: ecological burden",
+     {{8, 0}},
+     {{2, "100"}, {3, "100"}, {4, "100"}, {5, "100"}, {12, "100"}, {14, "100"}, {15, "100"}, {16, "100"},
+      {17, "100"}, {1, "0"}, {6, "0"}, {7, "0"}, {8, "0"}, {9, "0"}, {10, "0"}, {11, "0"}, {13, "0"}}},
+    {"halves away from zero",
+     {{1, 4}, {2, 0}, {3, 0}, {4, 0}},
+     {{4, "93"}, {5, "93"}, {14, "93"}, {15, "93"}, {16, "93"}, {17, "93"}, {13, "90"}, {8, "83"}, {3, "80"},
+      {6, "78"}, {7, "78"}, {9, "78"}, {11, "60"}, {12, "60"}, {2, "55"}, {1, "43"}, {10, "43"}}},
+};
+
+TEST(MeasureRanking, ScenariosGiveTheStatedSlots)
+{
+    for (const Scenario& sc : kScenarios) {
+        SCOPED_TRACE(sc.name);
+        std::vector<int> answers(POCET_OTAZEK, -1);
+        for (auto [q, opt] : sc.answers)
+            answers[q - 1] = opt;
+        const Ranking r = rank_items(vychozi_ParamMat(), pravidlo_opatreni(), answers);
+        ASSERT_EQ(sc.slots.size(), 17u);
+        ASSERT_EQ(r.order.size(), 17u);
+        for (int k = 0; k < 17; ++k) {
+            SCOPED_TRACE("slot " + std::to_string(k + 1));
+            EXPECT_EQ(r.order[k] + 1, sc.slots[k].first);
+            EXPECT_EQ(format_fixed(r.SumVec(k), 0), sc.slots[k].second);
+        }
+    }
+}
+
+TEST(MeasureRanking, TheWorkedTieOfMeasures4And15)
+{
+    const Ranking r = rank_items(vychozi_ParamMat(), pravidlo_opatreni(), std::vector<int>(11, 0));
+    const double exact = 4900.0 / 55.0;
+    EXPECT_EQ(r.scores(3), exact);
+    EXPECT_EQ(r.scores(14), exact);
+    EXPECT_EQ(r.order[2], 14);
+    EXPECT_EQ(r.order[3], 3);
+    EXPECT_EQ(r.SumVec(2), static_cast<double>(static_cast<float>(exact)));
+    EXPECT_EQ(r.SumVec(3), r.SumVec(2)) << "both moved forward once";
 }
 
 // Unicode characters and lines of a UTF-8 text.

@@ -77,7 +77,7 @@ TEST_F(VyberPredaniTest, AppliedValuesScoreFromTheNextAnswerOn)
 {
     choose(w->Choice1, 1); // "Sucho": measure 2 first with 100 %
     ASSERT_EQ(s8(w->text_procenta1->GetLabel()), "100 %");
-    const std::string first = s8(w->nazvy_opatreni_[0]);
+    const int first = w->opatreni_ve_slotu(0);
     change_matrix([](SetPatMat& e) {
         click(e.Button4);
         for (int r = 0; r < 17; ++r)
@@ -87,10 +87,10 @@ TEST_F(VyberPredaniTest, AppliedValuesScoreFromTheNextAnswerOn)
     EXPECT_EQ(w->ParamMat(16, 1), 5.0);
     EXPECT_EQ(w->ParamMat(1, 1), 1.0);
     EXPECT_EQ(w->ParamMat(0, 4), 2.5) << "untouched halves stay";
-    EXPECT_EQ(s8(w->nazvy_opatreni_[0]), first) << "no new scoring before the next answer";
+    EXPECT_EQ(w->opatreni_ve_slotu(0), first) << "no new scoring before the next answer";
     EXPECT_EQ(s8(w->text_procenta1->GetLabel()), "100 %");
     choose(w->Choice1, 1);
-    EXPECT_EQ(s8(w->nazvy_opatreni_[0]), "Vodní prvky");
+    EXPECT_EQ(s8(w->nazvy_opatreni[w->opatreni_ve_slotu(0)]), "Vodní prvky");
     EXPECT_EQ(s8(w->text_procenta2->GetLabel()), "20 %");
 }
 
@@ -115,7 +115,7 @@ TEST_F(VyberPredaniTest, OnlyAMatrixOf17By38FiniteValuesIsTaken)
     });
     EXPECT_TRUE(same(w->ParamMat, big));
     choose(w->Choice1, 1);
-    EXPECT_EQ(s8(w->nazvy_opatreni_[0]), s8(w->nazvy_opatreni[1]));
+    EXPECT_EQ(w->opatreni_ve_slotu(0), 1);
     EXPECT_EQ(s8(w->text_procenta1->GetLabel()), "100 %");
     EXPECT_EQ(s8(w->text_procenta2->GetLabel()), "20 %");
 }

@@ -1,9 +1,11 @@
-// The measure selection window: construction, scoring through the choices, the
-// ranked grid, the measure documents and the help boxes.
+// The measure selection window: construction, the answers reaching the ranking and
+// the grid showing it (the scores and orders themselves are tested headless with
+// rank_items), the measure documents and the help boxes.
 #include "Vyber.h"
 #include "harness.h"
 #include "opatreni.h"
 #include "pictures.h"
+#include "ranked_grid.h"
 #include "text.h"
 #include "vyber_napoveda.h"
 
@@ -186,7 +188,10 @@ TEST_F(VyberTest, QuestionsStartUnansweredWithTheirItems)
         for (unsigned i = 0; i < c->GetCount(); ++i)
             EXPECT_EQ(s8(c->GetString(i)), q[k - 1].items[i]);
         EXPECT_EQ(c->GetPosition(), wxPoint(373, q[k - 1].y));
-        EXPECT_EQ(c->GetSize().x, 160);
+        // 160 px wide, or as wide as its longest item needs
+        EXPECT_GE(c->GetSize().x, 160);
+        EXPECT_LE(c->GetBestSize().x, std::max(c->GetSize().x, 160));
+        EXPECT_EQ(c->GetSize().y, 25);
         EXPECT_EQ(s8(c->GetName()), "ID_CHOICE" + std::to_string(k));
         EXPECT_EQ(s8(labels[k - 1]->GetLabel()), q[k - 1].label);
         EXPECT_EQ(labels[k - 1]->GetPosition(), wxPoint(30, q[k - 1].labelY));
@@ -241,68 +246,79 @@ TEST_F(VyberTest, GridStartsInCatalogueOrderDisabledWithoutTooltips)
     EXPECT_EQ(w->EvaluMat.n_rows, 17u);
     EXPECT_EQ(w->EvaluMat.n_cols, 11u);
     EXPECT_TRUE(arma::all(w->SumVec == 0.0));
+    ASSERT_EQ(w->poradi_opatreni.n_elem, 17u);
+    ASSERT_EQ(w->poradi_opatreni_.n_elem, 17u);
     for (int i = 0; i < 17; ++i) {
         EXPECT_EQ(w->poradi_opatreni(i), i + 1);
         EXPECT_EQ(s8(w->nazvy_opatreni[i]), kNames[i]);
-        EXPECT_TRUE(w->nazvy_opatreni_[i].empty());
+        EXPECT_EQ(w->arrayOfXpm[i], kPictures[i]);
+        EXPECT_EQ(w->opatreni_ve_slotu(i), i) << "the slots hold the catalogue order";
+        // and so do the ranked copies
+        EXPECT_EQ(w->poradi_opatreni_(i), i + 1);
+        EXPECT_EQ(s8(w->nazvy_opatreni_[i]), kNames[i]);
+        EXPECT_EQ(w->arrayOfXpm_[i], kPictures[i]);
     }
+    EXPECT_EQ(w->opatreni_ve_slotu(17), -1);
     EXPECT_TRUE(w->myDIRPath.empty());
 }
 
 // ---- scoring --------------------------------------------------------------
 
-struct Scenario {
-    const char* name;
-    std::vector<std::pair<int, int>> answers; // question, option
-    std::vector<std::pair<int, const char*>> slots; // measure, label in slot order
-};
-
-const Scenario kScenarios[] = {
-    {"all first options",
-     {{1, 0}, {2, 0}, {3, 0}, {4, 0}, {5, 0}, {6, 0}, {7, 0}, {8, 0}, {9, 0}, {10, 0}, {11, 0}},
-     {{16, "95 %"}, {14, "91 %"}, {15, "89 %"}, {4, "89 %"}, {17, "87 %"}, {5, "84 %"}, {3, "73 %"},
-      {12, "71 %"}, {2, "62 %"}, {1, "0 %"}, {6, "0 %"}, {7, "0 %"}, {8, "0 %"}, {9, "0 %"}, {10, "0 %"},
-      {11, "0 %"}, {13, "0 %"}}},
-    {"a single answer: Sucho",
-     {{1, 1}},
-     {{2, "100 %"}, {3, "100 %"}, {13, "100 %"}, {1, "60 %"}, {6, "60 %"}, {7, "60 %"}, {8, "60 %"},
-      {9, "60 %"}, {10, "60 %"}, {11, "60 %"}, {4, "40 %"}, {5, "40 %"}, {14, "40 %"}, {15, "40 %"},
-      {16, "40 %"}, {17, "40 %"}, {12, "20 %"}}},
-    {"an excluding answer: ecological burden",
-     {{8, 0}},
-     {{2, "100 %"}, {3, "100 %"}, {4, "100 %"}, {5, "100 %"}, {12, "100 %"}, {14, "100 %"}, {15, "100 %"},
-      {16, "100 %"}, {17, "100 %"}, {1, "0 %"}, {6, "0 %"}, {7, "0 %"}, {8, "0 %"}, {9, "0 %"}, {10, "0 %"},
-      {11, "0 %"}, {13, "0 %"}}},
-    {"halves away from zero",
-     {{1, 4}, {2, 0}, {3, 0}, {4, 0}},
-     {{4, "93 %"}, {5, "93 %"}, {14, "93 %"}, {15, "93 %"}, {16, "93 %"}, {17, "93 %"}, {13, "90 %"},
-      {8, "83 %"}, {3, "80 %"}, {6, "78 %"}, {7, "78 %"}, {9, "78 %"}, {11, "60 %"}, {12, "60 %"},
-      {2, "55 %"}, {1, "43 %"}, {10, "43 %"}}},
-};
-
-TEST_F(VyberTest, ScoringScenariosThroughTheChoices)
+// Every answer reaches the ranking as its question's option, whatever the order of
+// the answers, and the grid shows the ranking: labels, tooltips, pictures, enabled.
+TEST_F(VyberTest, TheGridShowsTheRankingOfTheChosenAnswers)
 {
-    for (const Scenario& sc : kScenarios) {
-        SCOPED_TRACE(sc.name);
+    struct Answers {
+        const char* name;
+        std::vector<std::pair<int, int>> given; // question, option, in the order given
+    };
+    const Answers sets[] = {
+        {"all first options",
+         {{1, 0}, {2, 0}, {3, 0}, {4, 0}, {5, 0}, {6, 0}, {7, 0}, {8, 0}, {9, 0}, {10, 0}, {11, 0}}},
+        {"every question its last option, backwards",
+         {{11, 2}, {10, 1}, {9, 1}, {8, 1}, {7, 2}, {6, 1}, {5, 2}, {4, 2}, {3, 5}, {2, 4}, {1, 6}}},
+        {"four questions, one changed", {{3, 0}, {1, 0}, {4, 0}, {2, 0}, {1, 4}}},
+    };
+    for (const Answers& a : sets) {
+        SCOPED_TRACE(a.name);
         w->Close(true);
         pump();
         w = new Vyber(nullptr, 1);
         w->Show();
-        for (auto [q, opt] : sc.answers)
+        std::vector<int> answers(11, -1);
+        for (auto [q, opt] : a.given) {
             choose(choice(q), opt);
-        ASSERT_EQ(sc.slots.size(), 17u);
+            answers[q - 1] = opt;
+        }
+        const Ranking want = rank_items(vychozi_ParamMat(), pravidlo_opatreni(), answers);
+        EXPECT_TRUE(arma::approx_equal(w->SumVec, want.SumVec, "absdiff", 0.0));
+        EXPECT_TRUE(arma::approx_equal(w->EvaluMat, want.EvaluMat, "absdiff", 0.0));
         for (int k = 1; k <= 17; ++k) {
-            const int m = sc.slots[k - 1].first;
+            const int m = want.order[k - 1] + 1;
             SCOPED_TRACE("slot " + std::to_string(k));
-            EXPECT_EQ(s8(label(k)->GetLabel()), sc.slots[k - 1].second);
+            EXPECT_EQ(w->opatreni_ve_slotu(k - 1), m - 1);
+            EXPECT_EQ(label(k)->GetLabel(), score_label(want.SumVec(k - 1)));
             ASSERT_NE(slot(k)->GetToolTip(), nullptr);
             EXPECT_EQ(s8(slot(k)->GetToolTip()->GetTip()), kNames[m - 1]);
             EXPECT_TRUE(slot(k)->IsEnabled());
             EXPECT_TRUE(shows(k, m)) << "pictogram of measure " << m;
-            EXPECT_EQ(w->poradi_opatreni_(k - 1), m);
-            EXPECT_EQ(s8(w->nazvy_opatreni_[k - 1]), kNames[m - 1]);
+            // the window's ranked copies say what the grid shows
+            EXPECT_EQ(w->nazvy_opatreni_[k - 1], slot(k)->GetToolTip()->GetTip());
+            EXPECT_EQ(w->poradi_opatreni_(k - 1) - 1, w->opatreni_ve_slotu(k - 1));
+            EXPECT_EQ(w->arrayOfXpm_[k - 1], kPictures[m - 1]);
         }
     }
+    // the first set as the user sees it: measures 15 and 4 tie at 89 %, 15 first
+    w->Close(true);
+    pump();
+    w = new Vyber(nullptr, 1);
+    w->Show();
+    for (int q = 1; q <= 11; ++q)
+        choose(choice(q), 0);
+    EXPECT_EQ(s8(label(3)->GetLabel()), "89 %");
+    EXPECT_EQ(s8(label(4)->GetLabel()), "89 %");
+    EXPECT_EQ(s8(slot(3)->GetToolTip()->GetTip()), kNames[14]);
+    EXPECT_EQ(s8(slot(4)->GetToolTip()->GetTip()), kNames[3]);
     EXPECT_TRUE(dialogs().shown.empty());
 }
 
@@ -320,7 +336,7 @@ TEST_F(VyberTest, EvaluationKeepsItsWorkingMatrices)
     choose(other->Choice1, 1);
     for (int i = 0; i < 17; ++i) {
         EXPECT_EQ(other->SumVec(i), w->SumVec(i));
-        EXPECT_EQ(other->nazvy_opatreni_[i], w->nazvy_opatreni_[i]);
+        EXPECT_EQ(other->opatreni_ve_slotu(i), w->opatreni_ve_slotu(i));
     }
     // the other window is independent
     choose(other->Choice1, 0);
@@ -342,7 +358,7 @@ TEST_F(VyberTest, AChangedMatrixDoesNotScoreAgainUntilTheNextAnswer)
     EXPECT_EQ(opened[0], s8(w->myDIRPath) + "/" + kNames[12] + ".pdf");
 
     choose(w->Choice1, 1);
-    EXPECT_EQ(s8(w->nazvy_opatreni_[0]), kNames[16]) << "the next answer uses the new matrix";
+    EXPECT_EQ(w->opatreni_ve_slotu(0), 16) << "the next answer uses the new matrix";
     EXPECT_EQ(s8(w->text_procenta2->GetLabel()), "20 %");
 }
 
@@ -402,6 +418,39 @@ TEST_F(VyberTest, ASlotOpensTheRankedMeasuresDocument)
     EXPECT_EQ(s8(w->myFILE), "/Tůň, mokřad v urbanizované krajině.pdf");
     EXPECT_EQ(s8(w->myPath), opened[1]);
     EXPECT_TRUE(dialogs().shown.empty());
+}
+
+// Before any answer the slots hold the measures in catalogue order: slot k's document
+// is the catalogue's k-th, never a document without a name.
+TEST_F(VyberTest, BeforeAnyAnswerASlotOpensTheCataloguesMeasure)
+{
+    ViewerRecorder viewer;
+    TempDir tmp;
+    w->myDIRPath = catalogue(tmp);
+    for (int k = 0; k < 17; ++k) {
+        w->zobraz_opatreni(k);
+        viewer.opened(k + 1); // the viewer starts in the background: one at a time keeps the order
+    }
+    click(w->BitmapButton5);
+    const auto opened = viewer.opened(18);
+    ASSERT_EQ(opened.size(), 18u);
+    for (int k = 0; k < 17; ++k)
+        EXPECT_EQ(opened[k], s8(w->myDIRPath) + "/" + kNames[k] + ".pdf") << "slot " << k + 1;
+    EXPECT_EQ(opened[17], s8(w->myDIRPath) + "/Zelené střechy.pdf");
+    EXPECT_TRUE(dialogs().shown.empty());
+
+    // a catalogue without the document: the not-found box, and the name looked for is the measure's
+    wxRemoveFile(w->myDIRPath + wxFILE_SEP_PATH + utf8(kNames[3]) + wxASCII_STR(".pdf"));
+    click(w->BitmapButton4);
+    ASSERT_EQ(dialogs().shown.size(), 1u);
+    EXPECT_EQ(dialogs().shown[0].message_utf8(), kNotFound);
+    EXPECT_EQ(s8(w->myFILE), "/Dešťový záhon.pdf");
+    EXPECT_EQ(s8(w->myPath), s8(w->myDIRPath) + "/Dešťový záhon.pdf");
+    // slots that do not exist open nothing
+    w->zobraz_opatreni(-1);
+    w->zobraz_opatreni(17);
+    EXPECT_EQ(dialogs().shown.size(), 1u);
+    EXPECT_EQ(viewer.opened(0, 200).size(), 18u);
 }
 
 TEST_F(VyberTest, AMissingDocumentIsReported)
@@ -548,25 +597,6 @@ TEST_F(VyberTest, EveryHelpBoxWordForWord)
               "opatření HDV.\n\nPo stisknutí tlačítka \"Přejít k dimenzování\" se otevře modul \"Dimenzování "
               "opatření\". Dojde také k přenosu některých informací (pořadí opatření dle dosaženého skóre, sklon "
               "terénu, funkční typ rozvojové plochy) mezi těmito dvěma moduly.");
-}
-
-} // namespace
-
-namespace {
-
-// With TARVELLA_SCREENSHOT_DIR set, the window is saved as a picture for a person
-// to look at: freshly opened and after all questions are answered.
-TEST_F(VyberTest, Screenshot)
-{
-    const char* dir = std::getenv("TARVELLA_SCREENSHOT_DIR");
-    if (!dir)
-        GTEST_SKIP() << "set TARVELLA_SCREENSHOT_DIR to save screenshots";
-    pump_for(300);
-    capture(w).SaveFile(wxString::FromUTF8(dir) + wxASCII_STR("/vyber_new.png"), wxBITMAP_TYPE_PNG);
-    for (int q = 1; q <= 11; ++q)
-        choose(choice(q), 0);
-    pump_for(300);
-    capture(w).SaveFile(wxString::FromUTF8(dir) + wxASCII_STR("/vyber_ranked.png"), wxBITMAP_TYPE_PNG);
 }
 
 } // namespace

@@ -1,0 +1,3 @@
+#include "KelvoraApp.h"
+
+wxIMPLEMENT_APP(KelvoraApp);
