@@ -174,6 +174,7 @@ Run run(const std::vector<std::string>& argv, const std::string& dir, long long&
 
 struct Whole {
     std::vector<double> startup, select, red, settled, peakMb;
+    int readAtClick = 0; // runs in which every line file was read before the click
 };
 
 double decoded_mb(const Store& s)
@@ -205,6 +206,8 @@ void whole_process(const std::vector<Store>& stores, int runs, const std::string
             m.startup.push_back((r.out.at("painted_ns") - launched) / 1e6);
             m.select.push_back(r.out.at("select_ms"));
             m.red.push_back(r.out.at("red_ms"));
+            if (r.out.count("read_at_click") && r.out.at("read_at_click") > 0)
+                ++m.readAtClick;
             m.settled.push_back((r.out.at("settled_ns") - launched) / 1e6);
             // The probe's own high-water mark: the spawned process's accounting would also
             // count this process's memory from before its exec.
@@ -227,8 +230,10 @@ void whole_process(const std::vector<Store>& stores, int runs, const std::string
     std::printf("== pick_first: a click right after the first paint (median; worst)\n");
     for (const Store& s : stores) {
         const Whole& m = w[s.name];
-        std::printf("pick_first %-5s select_ms %6.1f (%.1f)  red_painted_ms %6.1f (%.1f)\n", s.name, median(m.select),
-                    worst(m.select), median(m.red), worst(m.red));
+        std::printf("pick_first %-5s select_ms %6.1f (%.1f)  red_painted_ms %6.1f (%.1f)  lines all read at the click "
+                    "in %d of %zu runs\n",
+                    s.name, median(m.select), worst(m.select), median(m.red), worst(m.red), m.readAtClick,
+                    m.select.size());
     }
     std::printf("== everything read (every line file, the whole map in all its sizes), from launch\n");
     for (const Store& s : stores)

@@ -218,15 +218,15 @@ void MyBufferedBitmap::paint(wxDC& dc)
         uint32_t* px = view.write_pixels();
         map->render(s, origin.x, origin.y, view.width(), view.height(), mapview::pixel_of(GetBackgroundColour()), px,
                     view.stride());
-        if (allLines) {
-            raster.begin(view.width(), view.height());
-            for (const mapview::LineTrace* line : current) {
-                mapview::visible_runs(*line, logical, runs);
-                for (const std::vector<wxPoint>& run : runs)
-                    raster.polyline(run.data(), run.size(), s, origin, 2 * s);
-            }
-            raster.blend(px, view.stride(), mapview::pixel_of(*wxBLUE));
-        }
+        if (allLines)
+            raster.draw(view.width(), view.height(), s, origin, 2 * s, px, view.stride(), mapview::pixel_of(*wxBLUE),
+                        [this, &logical](std::vector<std::vector<wxPoint>>& scratch, const auto& draw) {
+                            for (const mapview::LineTrace* line : current) {
+                                mapview::visible_runs(*line, logical, scratch);
+                                for (const std::vector<wxPoint>& run : scratch)
+                                    draw(run.data(), run.size());
+                            }
+                        });
         view.changed();
         viewKey = key;
     }

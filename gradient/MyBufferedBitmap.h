@@ -129,7 +129,7 @@ private:
     };
     ViewKey viewKey;
     ViewSurface view;
-    mapview::LineRaster raster;
+    mapview::BandedRaster raster;     // the blue lines, a few bands of rows at once
 
     std::set<size_t> reported;        // files whose load problem was shown
     std::vector<wxString> toReport;   // files waiting for their box

@@ -2,14 +2,18 @@
 
 #include <algorithm>
 #include <cmath>
+#include <system_error>
+#include <thread>
 
 namespace mapview {
 
-void LineRaster::begin(int width, int height)
+void LineRaster::begin(int width, int height, int firstRow, int endRow)
 {
     w = std::max(width, 0);
     h = std::max(height, 0);
-    const size_t n = static_cast<size_t>(w) * static_cast<size_t>(h);
+    top = std::min(std::max(firstRow, 0), h);
+    bottom = endRow < 0 ? h : std::min(std::max(endRow, top), h);
+    const size_t n = static_cast<size_t>(w) * static_cast<size_t>(bottom - top);
     if (cover.size() != n)
         cover.assign(n, 0); // a new size; otherwise blend() left it cleared
     x0 = w;
@@ -20,7 +24,7 @@ void LineRaster::begin(int width, int height)
 
 void LineRaster::polyline(const wxPoint* pts, size_t n, double scale, const wxPoint& origin, double width)
 {
-    if (n == 0 || w == 0 || h == 0 || !(width > 0))
+    if (n == 0 || w == 0 || bottom == top || !(width > 0))
         return;
     // A pen narrower than a pixel is drawn one pixel wide, as faint as it is narrow.
     const double radius = std::max(width, 1.0) / 2, strength = std::min(width, 1.0);
@@ -46,19 +50,21 @@ void LineRaster::segment(double ax, double ay, double bx, double by, double radi
     // Pixels whose middle lies within radius + 0.5 of the segment get some coverage.
     const double reach = radius + 0.5;
     const double left = std::min(ax, bx) - reach, right = std::max(ax, bx) + reach;
-    const double top = std::min(ay, by) - reach, bottom = std::max(ay, by) + reach;
-    if (right < 0 || bottom < 0 || left >= w || top >= h)
+    const double upper = std::min(ay, by) - reach, lower = std::max(ay, by) + reach;
+    if (right < 0 || lower < top || left >= w || upper >= bottom)
         return;
     // Bounded before any conversion to int: far-off points do not fit into one.
     auto clamp_to = [](double v, int hi) { return static_cast<int>(std::max(0.0, std::min(static_cast<double>(hi), v))); };
     const int px0 = clamp_to(std::floor(left), w - 1), px1 = clamp_to(std::ceil(right), w - 1);
-    const int py0 = clamp_to(std::floor(top), h - 1), py1 = clamp_to(std::ceil(bottom), h - 1);
+    // The rows of this raster's band only; each row is drawn as it would be in the whole view.
+    const int py0 = std::max(clamp_to(std::floor(upper), h - 1), top);
+    const int py1 = std::min(clamp_to(std::ceil(lower), h - 1), bottom - 1);
     const double dx = bx - ax, dy = by - ay, len2 = dx * dx + dy * dy;
     const double inv = len2 > 0 ? 1.0 / len2 : 0.0;
     const double full = 255.0 * strength;
     for (int y = py0; y <= py1; ++y) {
         const double cy = y + 0.5 - ay;
-        uint8_t* row = cover.data() + static_cast<size_t>(y) * w;
+        uint8_t* row = cover.data() + static_cast<size_t>(y - top) * w;
         // The pixels of this row within reach of the infinite line, then each exactly.
         int from = px0, to = px1;
         if (dy != 0 && len2 > 0) {
@@ -95,7 +101,7 @@ void LineRaster::blend(uint32_t* pixels, size_t stride, uint32_t colour)
 {
     const uint32_t cr = (colour >> 16) & 255, cg = (colour >> 8) & 255, cb = colour & 255;
     for (int y = y0; y <= y1; ++y) {
-        uint8_t* row = cover.data() + static_cast<size_t>(y) * w;
+        uint8_t* row = cover.data() + static_cast<size_t>(y - top) * w;
         uint32_t* out = pixels + static_cast<size_t>(y) * stride;
         for (int x = x0; x <= x1; ++x) {
             const uint32_t a = row[x];
@@ -113,6 +119,32 @@ void LineRaster::blend(uint32_t* pixels, size_t stride, uint32_t colour)
     y0 = h;
     x1 = -1;
     y1 = -1;
+}
+
+int band_count(int rows)
+{
+    // Bands of fewer than about a hundred rows are not worth a thread.
+    const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+    return std::max(1, std::min({static_cast<int>(std::min(cores, 4u)), rows / 100}));
+}
+
+void BandedRaster::run(int count, const std::function<void(int)>& work)
+{
+    std::vector<std::thread> helpers;
+    helpers.reserve(count > 0 ? count - 1 : 0);
+    std::vector<int> here = {0}; // the first band on the calling thread
+    for (int i = 1; i < count; ++i) {
+        try {
+            helpers.emplace_back(work, i);
+        } catch (const std::system_error&) {
+            here.push_back(i); // no thread to be had: drawn here, as fast as before bands
+        }
+    }
+    if (count > 0)
+        for (int i : here)
+            work(i);
+    for (std::thread& t : helpers)
+        t.join();
 }
 
 } // namespace mapview

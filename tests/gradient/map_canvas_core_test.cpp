@@ -1,6 +1,7 @@
 // The map canvas's computations: transform, fit factor, zoom steps and bounds, scroll
 // arithmetic, line files and their cache, the pick, the drawn runs, the map pyramid.
 #include "line_cache.h"
+#include "line_raster.h"
 #include "map_pyramid.h"
 #include "map_view.h"
 #include "store_fixture.h"
@@ -543,6 +544,51 @@ TEST(VisibleRuns, CutToTheViewAndMerged)
     visible_runs(dot, wxRect(0, 0, 100, 100), runs);
     ASSERT_EQ(runs.size(), 1u);
     EXPECT_EQ(runs[0], (std::vector<wxPoint>{{3, 4}, {3, 4}}));
+}
+
+// The blue lines drawn in bands of rows on several threads come out exactly as one
+// raster draws them: lines across the bands' edges, along them, wide and narrow pens,
+// points far outside the view.
+TEST(LineRaster, BandsDrawAsTheWholeView)
+{
+    const int w = 317, h = 431;
+    std::mt19937 rng(7);
+    std::uniform_int_distribution<int> x(-40, w + 40), y(-40, h + 40);
+    std::vector<std::vector<wxPoint>> lines;
+    for (int i = 0; i < 60; ++i) {
+        std::vector<wxPoint> pts;
+        for (int k = 0; k < 1 + i % 7; ++k)
+            pts.emplace_back(x(rng), y(rng));
+        lines.push_back(pts);
+    }
+    lines.push_back({{0, 107}, {w, 108}});            // along a band's edge
+    lines.push_back({{5, -2000000}, {6, 2000000}});   // far beyond the view
+    for (const double scale : {0.37, 1.0, 2.5}) {
+        SCOPED_TRACE(scale);
+        const wxPoint origin(3, -2);
+        std::vector<uint32_t> whole(static_cast<size_t>(w) * h, 0x00ffeedd), banded = whole;
+        LineRaster one;
+        one.begin(w, h);
+        for (const auto& l : lines)
+            one.polyline(l.data(), l.size(), scale, origin, 2 * scale);
+        one.blend(whole.data(), w, 0x000000ff);
+
+        BandedRaster bands;
+        for (int round = 0; round < 2; ++round) // the second round on the kept memory
+            bands.draw(w, h, scale, origin, 2 * scale, banded.data(), w, 0x000000ff,
+                       [&](std::vector<std::vector<wxPoint>>&, const auto& draw) {
+                           for (const auto& l : lines)
+                               draw(l.data(), l.size());
+                       });
+        // Two rounds blend twice: the whole view drawn a second time over the first.
+        std::vector<uint32_t> twice = whole;
+        one.begin(w, h);
+        for (const auto& l : lines)
+            one.polyline(l.data(), l.size(), scale, origin, 2 * scale);
+        one.blend(twice.data(), w, 0x000000ff);
+        EXPECT_TRUE(twice == banded);
+        EXPECT_FALSE(whole == std::vector<uint32_t>(whole.size(), 0x00ffeedd)) << "nothing drawn";
+    }
 }
 
 // ---- the map pyramid ----------------------------------------------------------------

@@ -239,11 +239,12 @@ TEST_F(MapCanvas, WheelZoomSteps)
 
     // At step 1 a notch out changes nothing and asks for no paint. First the paints of
     // the last zoom-out end (the scroll bars going away resize the canvas a little later).
+    // Ended means no paint for a fifth of a second; a busy machine may still be painting
+    // after a shorter pause.
     unsigned long paints = c->paint_count();
-    for (int i = 0; i < 40; ++i) {
+    for (int quiet = 0, i = 0; quiet < 4 && i < 100; ++i) {
         pump_for(50);
-        if (c->paint_count() == paints)
-            break;
+        quiet = c->paint_count() == paints ? quiet + 1 : 0;
         paints = c->paint_count();
     }
     const wxPoint view = origin();
