@@ -1,35 +1,16 @@
 #include "numfmt.h"
 
+#include "numparse.h"
+
 #include <cmath>
 #include <cstdio>
-#include <locale.h>
 #include <vector>
-
-namespace {
-
-// snprintf in the C locale whatever LC_NUMERIC the process has.
-class CNumericLocale
-{
-public:
-    CNumericLocale() : old(uselocale(c_locale())) {}
-    ~CNumericLocale() { uselocale(old); }
-
-private:
-    static locale_t c_locale()
-    {
-        static const locale_t loc = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
-        return loc;
-    }
-    locale_t old;
-};
-
-} // namespace
 
 std::string format_fixed(double v, int decimals)
 {
     if (decimals < 0)
         decimals = 0;
-    CNumericLocale cLocale;
+    const ScopedCLocale cLocale; // snprintf in the C locale whatever LC_NUMERIC the process has
     if (!std::isfinite(v)) {
         char buf[16];
         std::snprintf(buf, sizeof buf, "%.*f", decimals, v);

@@ -13,19 +13,17 @@ wxString join_path(const wxString& dir, const wxString& name)
     return dir + wxFILE_SEP_PATH + name;
 }
 
-wxArrayString list_files(const wxString& dir)
+std::vector<std::string> list_file_names(const std::string& base)
 {
-    wxArrayString out;
-    if (dir.empty())
-        return out;
-    const std::string base(dir.utf8_str());
+    std::vector<std::string> names;
+    if (base.empty())
+        return names;
     DIR* d = opendir(base.c_str());
     if (!d)
-        return out;
+        return names;
     // The names directly in the folder that are files (links followed), not hidden.
     // The file system's own listing: wxDir looks at every entry again and takes
     // about 30 times as long for a folder of a few thousand files.
-    std::vector<std::string> names;
     while (const dirent* e = readdir(d)) {
         if (e->d_name[0] == '.')
             continue;
@@ -40,6 +38,15 @@ wxArrayString list_files(const wxString& dir)
     closedir(d);
     // Sorted by the UTF-8 bytes of the names, i.e. by code points.
     std::sort(names.begin(), names.end());
+    return names;
+}
+
+wxArrayString list_files(const wxString& dir)
+{
+    wxArrayString out;
+    if (dir.empty())
+        return out;
+    const std::vector<std::string> names = list_file_names(std::string(dir.utf8_str()));
     out.reserve(names.size());
     for (const std::string& n : names)
         out.Add(join_path(dir, wxString::FromUTF8(n.c_str(), n.size())));

@@ -1,6 +1,8 @@
 // Paths and folder listings.
 #pragma once
 
+#include <string>
+#include <vector>
 #include <wx/arrstr.h>
 #include <wx/string.h>
 
@@ -11,3 +13,7 @@ wxString join_path(const wxString& dir, const wxString& name);
 // sorted by name so that results never depend on the file system's order.
 // A missing folder gives an empty list.
 wxArrayString list_files(const wxString& dir);
+
+// The same names (not paths) for a folder given as UTF-8, without the toolkit (for
+// worker threads): the files directly in it that are not hidden, sorted by their bytes.
+std::vector<std::string> list_file_names(const std::string& dir);

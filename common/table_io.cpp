@@ -1,5 +1,6 @@
 #include "table_io.h"
 
+#include "numparse.h"
 #include "text.h"
 
 #include <algorithm>
@@ -11,8 +12,8 @@
 #include <utility>
 #include <vector>
 #include <cstdio>
-#include <locale.h>
 #include <locale>
+#include <mutex>
 #include <sstream>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -21,10 +22,12 @@ namespace {
 
 // Runs f with the thread's numeric locale set to "C" and the library's error
 // stream silenced; the matrix library parses with strtod and writes with streams.
+// The library's error stream is one for the whole program: one thread at a time.
 template <class F> bool in_c_locale(F f)
 {
-    static const locale_t cloc = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
-    const locale_t old = uselocale(cloc);
+    static std::mutex libraryStream;
+    const std::lock_guard<std::mutex> lock(libraryStream);
+    const ScopedCLocale cLocale;
     std::ostringstream sink;
     std::ostream& previous = arma::get_cerr_stream();
     arma::set_cerr_stream(sink);
@@ -35,7 +38,6 @@ template <class F> bool in_c_locale(F f)
         ok = false; // the library refused the file or ran out of memory: a failed load
     }
     arma::set_cerr_stream(previous);
-    uselocale(old);
     return ok;
 }
 
@@ -53,39 +55,8 @@ bool starts_with(const std::string& s, const char* prefix)
 // The blanks of the library's text reading (the C library's isspace in the C locale).
 bool is_blank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f' || c == '\n'; }
 
-locale_t c_numeric()
-{
-    static const locale_t loc = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
-    return loc;
-}
-
-// One field read whole, with the number the library gives it: "inf" and "nan" (any
-// case, "inf" with a sign) as it spells them, everything else as strtod reads it in
-// the C locale. False when strtod does not take the field to its end.
-bool whole_number(const char* b, const char* e, double& v)
-{
-    const size_t n = static_cast<size_t>(e - b);
-    if (n == 0 || is_blank(*b))
-        return false;
-    if (n == 3 || n == 4) {
-        const bool neg = b[0] == '-', pos = b[0] == '+';
-        const size_t o = (neg || pos) && n == 4 ? 1 : 0;
-        auto lower = [](char c) { return static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c); };
-        const char a0 = lower(b[o]), a1 = lower(b[o + 1]), a2 = lower(b[o + 2]);
-        if (n - o == 3 && a0 == 'i' && a1 == 'n' && a2 == 'f') {
-            v = neg ? -std::numeric_limits<double>::infinity() : std::numeric_limits<double>::infinity();
-            return true;
-        }
-        if (n - o == 3 && a0 == 'n' && a1 == 'a' && a2 == 'n') {
-            v = std::numeric_limits<double>::quiet_NaN();
-            return true;
-        }
-    }
-    const std::string field(b, e); // strtod needs the end of the text
-    char* stop = nullptr;
-    v = strtod_l(field.c_str(), &stop, c_numeric());
-    return stop == field.c_str() + field.size();
-}
+// One field read whole, with the number the library gives it.
+bool whole_number(const char* b, const char* e, double& v) { return parse_number(b, e, v); }
 
 // A whole decimal count (a header's number of rows or columns).
 bool whole_count(const std::string& t, unsigned long long& v)

@@ -67,8 +67,26 @@ wxButton* make_button(wxWindow* parent, long id, const char* text, const wxPoint
 
 } // namespace
 
+namespace {
+
+std::shared_ptr<mapview::StoreLoader> start_loader(const wxString& store)
+{
+    // Begun when the program started, or now.
+    if (auto early = mapview::take_early_loader(to_utf8(store)))
+        return early;
+    return std::make_shared<mapview::StoreLoader>(mapview::StoreLoader::files_of(to_utf8(store)));
+}
+
+} // namespace
+
 Vantric::Vantric(wxWindow* parent, wxWindowID)
 {
+    // A data store in the working directory is read in worker threads from here on,
+    // while the window is built; the steps below take what they need from the reading.
+    const wxString storeInWorkingDir = join_path(wxGetCwd(), datastore::store_folder_name());
+    if (wxDirExists(storeInWorkingDir))
+        storeLoader = start_loader(storeInWorkingDir);
+
     // 1. The frame.
     Create(parent, wxID_ANY, tr("Vantric"), wxDefaultPosition, wxDefaultSize,
            wxDEFAULT_FRAME_STYLE | wxFULL_REPAINT_ON_RESIZE, wxASCII_STR("wxID_ANY"));
@@ -166,36 +184,58 @@ Vantric::Vantric(wxWindow* parent, wxWindowID)
     SetSizerAndFit(sizer1);
 
     // 10. The data store: "ZNT_SKLAD" in the working directory, or the folder the user picks.
-    myDIRPath = join_path(wxGetCwd(), datastore::store_folder_name());
+    myDIRPath = storeInWorkingDir;
     if (!wxDirExists(myDIRPath)) {
         DirDialog1->ShowModal();
         myDIRPath = DirDialog1->GetPath();
     }
+    if (myDIRPath != storeInWorkingDir || !storeLoader)
+        storeLoader = myDIRPath.empty() ? nullptr : start_loader(myDIRPath);
 
     // 11. The map image. With no folder chosen there is nothing to read.
     wxLogNull quiet; // the notices below are the only ones the user sees
     bool mapLoaded = false;
     if (!myDIRPath.empty()) {
         myMapPath = datastore::map_path(myDIRPath);
-        mapLoaded = wxFileExists(myMapPath) && CR_Image.LoadFile(myMapPath, wxBITMAP_TYPE_JPEG);
+        mapLoaded = wxFileExists(myMapPath) && load_map();
     }
     if (!mapLoaded) {
-        CR_Image = wxImage();
+        CR_Image = mapview::MapImage();
         tell::error(utf8("Failed to load image"));
         return;
     }
 
     // 12. The database table.
-    if (!datastore::load_database(Databaze, datastore::database_path(myDIRPath)))
+    if (!storeLoader->database(Databaze))
         TextCtrl1->AppendText(utf8("Problem pri nacteni databaze /n"));
+}
+
+bool Vantric::load_map()
+{
+    // The map's first picture (reduced, for a large map) is all the window waits for;
+    // the whole map comes to the canvas when it is built.
+    const mapview::StoreLoader::FirstMap first = storeLoader->first_map();
+    if (first.status == mapview::DecodeStatus::Ok) {
+        CR_Image = mapview::MapImage(first.pyramid);
+        return true;
+    }
+    if (first.status != mapview::DecodeStatus::Unsupported)
+        return false;
+    // A JPEG image that only the toolkit's loader reads (CMYK colours): read by it.
+    wxImage image;
+    if (!image.LoadFile(myMapPath, wxBITMAP_TYPE_JPEG))
+        return false;
+    CR_Image = mapview::MapImage(std::make_shared<mapview::MapPyramid>(mapview::MapPyramid::from_image(image)));
+    return CR_Image.IsOk();
 }
 
 Vantric::~Vantric() { delete DirDialog1; }
 
 void Vantric::init_func()
 {
+    bitmap->use_loader(storeLoader);
     bitmap->CestyReky(myDIRPath);
-    bitmap->SetMapImage(CR_Image); // shared with the canvas; an empty image when none was loaded
+    bitmap->SetMap(CR_Image); // shared with the canvas; an empty map when none was loaded
     Layout();
     tell::notice("Aktuálně používáte program ZNT ver. 1.0! \n\nTato verze obsahuje data pouze pro povodí řeky Otavy.");
 }
@@ -245,13 +285,8 @@ void Vantric::Zobraz_tok()
         tell::notice("Neni vybran zadny tok.");
         return;
     }
-    // The last click found no watercourse: there is no file to read.
-    if (path == utf8("Nepodarilo se najit")) {
-        TextCtrl1->AppendText(evaluation::line_notice());
-        Graf_smaz();
-        return;
-    }
-
+    // After a click that found no watercourse the path holds a text, which goes the
+    // same road: its HLGP_ID text has letters, so the record looked up is that of 0.
     const datastore::LineName name = datastore::parse_line_name(path);
     Choice4->SetStringSelection(name.basin_code);
     SeznamHLGP_ID_v_Umori();
@@ -259,6 +294,12 @@ void Vantric::Zobraz_tok()
 
     Info_o_HLGP_ID(name.hlgp_text);
 
+    // That text names no line file: nothing is read, whatever file may bear the name.
+    if (path == utf8("Nepodarilo se najit")) {
+        TextCtrl1->AppendText(evaluation::line_notice());
+        Graf_smaz();
+        return;
+    }
     arma::mat line = nacti_linii(path);
     if (line.is_empty()) {
         Graf_smaz();

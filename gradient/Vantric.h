@@ -3,6 +3,7 @@
 #pragma once
 
 #include "MyBufferedBitmap.h"
+#include "store_loader.h"
 
 #include <armadillo>
 #include <wx/button.h>
@@ -56,7 +57,9 @@ public:
     wxPanel* Panel_bottom;
     wxBoxSizer* sizer1;
     wxBoxSizer* sizer2;
-    wxImage CR_Image;
+    // The map as read from the data store: its first picture, the whole map coming to
+    // the canvas from the store's loader when it is built.
+    mapview::MapImage CR_Image;
     arma::mat Databaze;
     double Qa_zvoleny_tok = 0.0;
 
@@ -108,6 +111,11 @@ public:
     std::vector<arma::uword> Graf_useky;
 
 private:
+    // Reads the data store's files in worker threads from the moment it is found.
+    std::shared_ptr<mapview::StoreLoader> storeLoader;
+    // Step 11's reading of the map image as a JPEG file; false when it failed.
+    bool load_map();
+
     void OnUkaz_zmenuClick(wxCommandEvent& event);
     void OnSkupinaVTSelect(wxCommandEvent& event);
     void OnGrafPaint(wxPaintEvent& event);

@@ -2,6 +2,8 @@
 // the watercourse line files and their names. No window is needed here.
 #pragma once
 
+#include "store_layout.h"
+
 #include <armadillo>
 #include <wx/arrstr.h>
 #include <wx/string.h>
@@ -21,8 +23,10 @@ enum DbColumn { DB_TOK_ID = 0, DB_ID_VT = 1, DB_HLGP_ID = 2, DB_LENGTH_KM = 3, D
 enum LineColumn { LN_EASTING = 1, LN_NORTHING = 2, LN_ELEVATION = 3, LN_STATIONING = 5, LN_HEAD = 6, LN_POWER = 7, LN_COLUMNS = 8 };
 
 // Loads the database table. A table that cannot be read or has fewer than six
-// columns is a failed load: the result is empty and false is returned.
+// columns is a failed load: the result is empty and false is returned. The path as
+// UTF-8 needs no toolkit (for worker threads).
 bool load_database(arma::mat& db, const wxString& path);
+bool load_database(arma::mat& db, const std::string& path);
 
 // The watercourse line files of a data store: every non-hidden file directly in
 // its line folder, sorted by name. Empty for an empty store path or a missing folder.

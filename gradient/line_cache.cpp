@@ -1,33 +1,37 @@
 #include "line_cache.h"
 
 #include "map_view.h"
+#include "numparse.h"
+#include "paths.h"
 #include "table_io.h"
 #include "text.h"
 
 #include <algorithm>
-#include <charconv>
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <stdexcept>
 #include <fcntl.h>
 #include <linux/magic.h>
 #include <sys/inotify.h>
+#include <sys/resource.h>
+#include <sys/syscall.h>
 #include <sys/stat.h>
 #include <sys/statfs.h>
 #include <unistd.h>
 
 namespace mapview {
 
-void LineTrace::assign_rows(size_t n, const double* easting, const double* northing, size_t stride)
+double LineTrace::px(size_t i) const { return map_px(easting(i)); }
+
+double LineTrace::py(size_t i) const { return map_py(northing(i)); }
+
+void LineTrace::find_box()
 {
-    px.resize(n);
-    py.resize(n);
     hasBox = false;
-    for (size_t i = 0; i < n; ++i) {
-        const double x = map_px(easting[i * stride]);
-        const double y = map_py(northing[i * stride]);
-        px[i] = x;
-        py[i] = y;
+    for (size_t i = 0; i < rows(); ++i) {
+        const double x = px(i), y = py(i);
         if (!std::isfinite(x) || !std::isfinite(y))
             continue;
         if (!hasBox) {
@@ -43,102 +47,159 @@ void LineTrace::assign_rows(size_t n, const double* easting, const double* north
     }
 }
 
+void LineTrace::assign_rows(size_t n, const double* easting, const double* northing, size_t stride)
+{
+    fixed = false;
+    fixedRows = std::vector<int32_t>();
+    doubleRows.resize(2 * n);
+    for (size_t i = 0; i < n; ++i) {
+        doubleRows[2 * i] = easting[i * stride];
+        doubleRows[2 * i + 1] = northing[i * stride];
+    }
+    find_box();
+}
+
 namespace {
 
-inline bool is_digit(char c) { return c >= '0' && c <= '9'; }
+const int64_t kExact = int64_t(1) << 53; // whole numbers below it are exact doubles
 
-// A decimal number that the C library reads whole: [+-] digits [. digits] [e [+-] digits],
-// with digits on at least one side of the point.
-bool is_number(const char* b, const char* e)
+// The mantissas brought to `decimals` places; false when one leaves the exact range.
+bool scale_to(const std::vector<int64_t>& m, const std::vector<int8_t>& d, int decimals, std::vector<int64_t>& out)
 {
-    if (b < e && (*b == '+' || *b == '-'))
-        ++b;
-    const char* d = b;
-    while (b < e && is_digit(*b))
-        ++b;
-    size_t digits = static_cast<size_t>(b - d);
-    if (b < e && *b == '.') {
-        ++b;
-        const char* f = b;
-        while (b < e && is_digit(*b))
-            ++b;
-        digits += static_cast<size_t>(b - f);
-    }
-    if (digits == 0)
-        return false;
-    if (b < e && (*b == 'e' || *b == 'E')) {
-        ++b;
-        if (b < e && (*b == '+' || *b == '-'))
-            ++b;
-        const char* x = b;
-        while (b < e && is_digit(*b))
-            ++b;
-        if (b == x)
+    static const int64_t p10[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000, 1000000000,
+                                  10000000000, 100000000000, 1000000000000, 10000000000000, 100000000000000,
+                                  1000000000000000};
+    out.resize(m.size());
+    for (size_t i = 0; i < m.size(); ++i) {
+        const int up = decimals - d[i];
+        if (up >= 16)
             return false;
+        const int64_t a = m[i] < 0 ? -m[i] : m[i];
+        if (a >= kExact / p10[up])
+            return false;
+        out[i] = m[i] * p10[up];
     }
-    return b == e;
+    return true;
 }
 
-bool to_double(const char* b, const char* e, double& v)
+// A base for whole numbers from which each lies within 32 bits; false when they spread
+// too far for that.
+bool offset_base(const std::vector<int64_t>& v, int64_t& base)
 {
-    if (!is_number(b, e))
+    base = 0;
+    if (v.empty())
+        return true;
+    const auto mm = std::minmax_element(v.begin(), v.end());
+    if (*mm.second - *mm.first > int64_t(0xFFFFFFFE))
         return false;
-    if (*b == '+')
-        ++b; // from_chars takes no plus sign
-    const auto r = std::from_chars(b, e, v, std::chars_format::general);
-    return r.ec == std::errc() && r.ptr == e;
+    base = *mm.first + (*mm.second - *mm.first) / 2;
+    return true;
 }
 
-// Blank-separated decimal text without header: every line the same number of fields,
-// no empty line but an optional final line break, nothing but digits, signs, points,
-// exponents, blanks, tabs and line breaks. Such a file is one that the table loader
-// reads as plain text with strtod, so the numbers agree. Anything else gives false.
-bool parse_plain(const std::string& text, std::vector<double>& east, std::vector<double>& north, size_t& cols)
+} // namespace
+
+void LineTrace::assign_decimals(const std::vector<int64_t>& mE, const std::vector<int8_t>& dE,
+                                const std::vector<int64_t>& mN, const std::vector<int8_t>& dN)
 {
+    int decimals = 0;
+    for (int8_t d : dE)
+        decimals = std::max<int>(decimals, d);
+    for (int8_t d : dN)
+        decimals = std::max<int>(decimals, d);
+    thread_local std::vector<int64_t> e, n;
+    fixed = decimals <= 15 && scale_to(mE, dE, decimals, e) && scale_to(mN, dN, decimals, n) &&
+            offset_base(e, baseE) && offset_base(n, baseN);
+    if (fixed) {
+        unit = std::pow(10.0, decimals); // exact up to 10^22
+        doubleRows = std::vector<double>();
+        fixedRows.resize(2 * e.size());
+        for (size_t i = 0; i < e.size(); ++i) {
+            fixedRows[2 * i] = static_cast<int32_t>(e[i] - baseE);
+            fixedRows[2 * i + 1] = static_cast<int32_t>(n[i] - baseN);
+        }
+    } else {
+        // Every mantissa and 10^decimals are exact doubles here: the quotient is the
+        // number the text spells, correctly rounded.
+        fixedRows = std::vector<int32_t>();
+        doubleRows.resize(2 * mE.size());
+        for (size_t i = 0; i < mE.size(); ++i) {
+            doubleRows[2 * i] = static_cast<double>(mE[i]) / std::pow(10.0, dE[i]);
+            doubleRows[2 * i + 1] = static_cast<double>(mN[i]) / std::pow(10.0, dN[i]);
+        }
+    }
+    find_box();
+}
+
+namespace {
+
+// Blank-separated text of numbers without header: every line the same number of fields,
+// no empty line but an optional final line break, fields separated by blanks and tabs
+// only. Such a file is one that the table loader reads as plain text, with the same
+// number parser. The coordinates (fields 1 and 2) come as decimals. Plain text whose
+// coordinates are no plain decimals of an exact mantissa gives General; anything else
+// NotPlain.
+enum class Plain { Decimals, General, NotPlain };
+
+Plain parse_plain(const std::string& text, std::vector<int64_t>& mE, std::vector<int8_t>& dE,
+                  std::vector<int64_t>& mN, std::vector<int8_t>& dN, size_t& cols)
+{
+    mE.clear();
+    dE.clear();
+    mN.clear();
+    dN.clear();
     const char* p = text.data();
     const char* const end = p + text.size();
     if (p == end)
-        return false;
+        return Plain::NotPlain;
     cols = 0;
-    bool first = true;
+    bool first = true, decimalsOnly = true;
     while (p < end) {
         size_t field = 0;
-        double e = 0, n = 0;
+        int64_t m[3] = {0, 0, 0};
+        int d[3] = {0, 0, 0};
         while (p < end && *p != '\n') {
             if (*p == ' ' || *p == '\t') {
                 ++p;
                 continue;
             }
+            // Every field must be a number for the table reader. A plain decimal is one
+            // by its look alone, read in one pass; the coordinates are kept as decimals
+            // while each is a plain decimal of an exact mantissa.
+            const bool coordinate = field == 1 || field == 2;
+            const bool keep = coordinate && decimalsOnly;
+            const char* q = keep ? scan_plain(p, end, &m[field], &d[field]) : scan_plain(p, end);
+            if (q && (!keep || (m[field] < kExact && m[field] > -kExact))) {
+                p = q;
+                ++field;
+                continue;
+            }
             const char* t = p;
             while (p < end && *p != ' ' && *p != '\t' && *p != '\n')
                 ++p;
-            bool ok;
-            if (field == 1)
-                ok = to_double(t, p, e);
-            else if (field == 2)
-                ok = to_double(t, p, n);
-            else
-                ok = is_number(t, p);
-            if (!ok)
-                return false;
+            double v;
+            if (!parse_number(t, p, v))
+                return Plain::NotPlain;
+            decimalsOnly = decimalsOnly && !coordinate;
             ++field;
         }
         if (field == 0)
-            return false; // an empty or blank line: the loader's own rules apply
+            return Plain::NotPlain; // an empty or blank line: the loader's own rules apply
         if (first) {
             cols = field;
             first = false;
         } else if (field != cols) {
-            return false;
+            return Plain::NotPlain;
         }
-        if (cols >= 3) {
-            east.push_back(e);
-            north.push_back(n);
+        if (cols >= 3 && decimalsOnly) {
+            mE.push_back(m[1]);
+            dE.push_back(static_cast<int8_t>(d[1]));
+            mN.push_back(m[2]);
+            dN.push_back(static_cast<int8_t>(d[2]));
         }
         if (p < end)
             ++p; // the line break
     }
-    return true;
+    return decimalsOnly ? Plain::Decimals : Plain::General;
 }
 
 int64_t mtime_ns(const struct stat& st)
@@ -148,18 +209,19 @@ int64_t mtime_ns(const struct stat& st)
 
 } // namespace
 
-LineStatus read_line_file(const std::string& path, LineTrace& out)
+namespace {
+
+// A file's line from its text.
+LineStatus parse_line_text(const std::string& text, LineTrace& out)
 {
-    out = LineTrace();
-    std::string text;
-    if (!read_file(path, text))
-        return LineStatus::LoadFailed;
-    std::vector<double> east, north;
+    thread_local std::vector<int64_t> mE, mN;
+    thread_local std::vector<int8_t> dE, dN;
     size_t cols = 0;
-    if (parse_plain(text, east, north, cols)) {
+    const Plain plain = parse_plain(text, mE, dE, mN, dN, cols);
+    if (plain == Plain::Decimals) {
         if (cols < 3)
             return LineStatus::TooFewColumns;
-        out.assign_rows(east.size(), east.data(), north.data(), 1);
+        out.assign_decimals(mE, dE, mN, dN);
         return LineStatus::Ok;
     }
     arma::mat m; // anything else the table loader's way, from the text already read
@@ -172,15 +234,254 @@ LineStatus read_line_file(const std::string& path, LineTrace& out)
     return LineStatus::Ok;
 }
 
-LineCache::~LineCache() { stop_watching(); }
+// A plain file's content, its size known (it may have changed since): open, read, close.
+bool read_sized(const std::string& path, int64_t size, std::string& text)
+{
+    text.clear();
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    text.resize(static_cast<size_t>(std::max<int64_t>(size, 0)) + 1);
+    size_t got = 0;
+    bool ok = true;
+    for (;;) {
+        if (got == text.size())
+            text.resize(text.size() * 2);
+        const ssize_t n = ::read(fd, &text[got], text.size() - got);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            ok = n == 0;
+            break;
+        }
+        got += static_cast<size_t>(n);
+    }
+    ::close(fd);
+    text.resize(ok ? got : 0);
+    return ok;
+}
+
+} // namespace
+
+LineStatus read_line_file(const std::string& path, LineTrace& out)
+{
+    out = LineTrace();
+    thread_local std::string text; // one buffer a thread, for thousands of files
+    if (!read_file(path, text))
+        return LineStatus::LoadFailed;
+    return parse_line_text(text, out);
+}
+
+FileStamp stamp_of(const std::string& path)
+{
+    // The link itself first: for a plain file that is all there is to ask.
+    FileStamp s;
+    struct stat st;
+    if (::lstat(path.c_str(), &st) != 0)
+        return s;
+    s.regular = S_ISREG(st.st_mode);
+    if (!s.regular && ::stat(path.c_str(), &st) != 0)
+        return FileStamp(); // a link to nothing
+    s.exists = true;
+    s.file = S_ISREG(st.st_mode);
+    s.mtimeNs = mtime_ns(st);
+    s.size = static_cast<int64_t>(st.st_size);
+    s.inode = static_cast<uint64_t>(st.st_ino);
+    return s;
+}
+
+namespace {
+
+// The line of a file as it was just asked (stamp).
+LineStatus read_stamped(const std::string& path, const FileStamp& stamp, LineTrace& out)
+{
+    out = LineTrace();
+    thread_local std::string text;
+    if (!stamp.file || !read_sized(path, stamp.size, text))
+        return LineStatus::LoadFailed;
+    return parse_line_text(text, out);
+}
+
+} // namespace
+
+LineSummary LineSummary::of(const ReadLine& r)
+{
+    LineSummary s;
+    const LineTrace& t = r.trace;
+    s.pickable = r.stamp.exists && r.status == LineStatus::Ok && t.rows() >= 2 && t.hasBox;
+    s.plainFile = r.stamp.exists && r.stamp.regular;
+    s.loadFailed = !r.stamp.exists || r.status == LineStatus::LoadFailed;
+    s.minX = t.minX;
+    s.maxX = t.maxX;
+    s.minY = t.minY;
+    s.maxY = t.maxY;
+    return s;
+}
+
+ReadLine read_line(const std::string& path)
+{
+    ReadLine r;
+    r.stamp = stamp_of(path);
+    r.status = read_stamped(path, r.stamp, r.trace);
+    return r;
+}
+
+// ---- reading in worker threads ------------------------------------------------------
+
+LineReader::LineReader(std::vector<std::string> paths, unsigned threads, std::function<void()> done)
+    : files(std::move(paths)), states(new std::atomic<uint8_t>[files.size()]), own(files.size()),
+      summaries(files.size()), remaining(files.size()), whenDone(std::move(done))
+{
+    for (ReadLine& r : own)
+        places.push_back(&r);
+    start(threads);
+}
+
+LineReader::LineReader(std::vector<std::string> paths, std::vector<ReadLine*> into, unsigned threads,
+                       std::function<void()> done)
+    : files(std::move(paths)), states(new std::atomic<uint8_t>[files.size()]), places(std::move(into)),
+      summaries(files.size()), remaining(files.size()), whenDone(std::move(done))
+{
+    places.resize(files.size(), nullptr);
+    start(threads);
+}
+
+void LineReader::start(unsigned threads)
+{
+    for (size_t i = 0; i < files.size(); ++i)
+        states[i].store(Waiting, std::memory_order_relaxed);
+    const size_t n = std::min<size_t>(std::max(1u, threads), std::max<size_t>(1, files.size()));
+    for (size_t t = 0; t < n && !files.empty(); ++t)
+        workers.emplace_back(&LineReader::work, this);
+}
+
+LineReader::~LineReader()
+{
+    stopping.store(true, std::memory_order_relaxed);
+    for (std::thread& t : workers)
+        t.join();
+}
+
+bool LineReader::claim(size_t i)
+{
+    uint8_t expected = Waiting;
+    return states[i].compare_exchange_strong(expected, Reading, std::memory_order_acq_rel);
+}
+
+void LineReader::read_here(size_t i)
+{
+    ReadLine& place = *places[i];
+    try {
+        place = read_line(files[i]);
+    } catch (...) {
+        place = ReadLine(); // out of memory: the file counts as not loaded
+        place.stamp = stamp_of(files[i]);
+    }
+    bool last;
+    {
+        const std::lock_guard<std::mutex> lock(mutex);
+        states[i].store(Read, std::memory_order_release);
+        last = remaining.fetch_sub(1, std::memory_order_acq_rel) == 1;
+    }
+    readCv.notify_all();
+    if (last && whenDone)
+        whenDone();
+}
+
+void yield_to_foreground()
+{
+    // The nice value of this thread alone (Linux keeps one for each thread).
+    ::setpriority(PRIO_PROCESS, static_cast<id_t>(::syscall(SYS_gettid)), 5);
+}
+
+void LineReader::work()
+{
+    yield_to_foreground();
+    for (size_t i; !stopping.load(std::memory_order_relaxed) && (i = next.fetch_add(1)) < files.size();)
+        if (claim(i))
+            read_here(i);
+}
+
+void LineReader::wait_for(size_t i)
+{
+    if (is_read(i))
+        return;
+    if (claim(i)) {
+        read_here(i);
+        return;
+    }
+    std::unique_lock<std::mutex> lock(mutex);
+    readCv.wait(lock, [&] { return states[i].load(std::memory_order_acquire) != Reading; });
+}
+
+ReadLine LineReader::take(size_t i)
+{
+    wait_for(i);
+    uint8_t read = Read;
+    if (own.empty() || !states[i].compare_exchange_strong(read, Taken, std::memory_order_acq_rel))
+        return read_line(files[i]); // taken before (or no place of its own): read afresh
+    return std::move(own[i]);
+}
+
+void LineReader::finish()
+{
+    for (size_t i = files.size(); i-- > 0 && next.load(std::memory_order_relaxed) <= i;)
+        if (claim(i))
+            read_here(i);
+    std::unique_lock<std::mutex> lock(mutex);
+    readCv.wait(lock, [&] { return remaining.load(std::memory_order_acquire) == 0; });
+}
+
+// ---- the cache ----------------------------------------------------------------------
+
+LineCache::~LineCache()
+{
+    reader.reset(); // its workers write into the entries
+    stop_watching();
+}
+
+LineCache::LineCache(LineCache&& o) noexcept { *this = std::move(o); }
+
+LineCache& LineCache::operator=(LineCache&& o) noexcept
+{
+    if (this == &o)
+        return *this;
+    reader.reset(); // before the entries it writes into go
+    stop_watching();
+    flags = std::move(o.flags);
+    summaries = std::move(o.summaries);
+    blocks = std::move(o.blocks);
+    count = o.count;
+    o.count = 0;
+    slots = std::move(o.slots);
+    reader = std::move(o.reader);
+    gen = o.gen;
+    nReads = o.nReads;
+    watchFd = o.watchFd;
+    watchedFolder = std::move(o.watchedFolder);
+    o.watchFd = -1;
+    return *this;
+}
+
+LineCache read_line_folder(const std::string& folder, unsigned threads, std::function<void()> done)
+{
+    LineCache cache;
+    // The watch first: a file changed after its reading is then seen changed.
+    cache.adopt_watch(start_watch(folder), folder);
+    std::vector<std::string> files;
+    for (const std::string& name : list_file_names(folder))
+        files.push_back(folder + "/" + name);
+    cache.read_in_background(std::move(files), threads, std::move(done));
+    return cache;
+}
 
 void LineCache::stop_watching()
 {
     if (watchFd >= 0)
         ::close(watchFd);
     watchFd = -1;
-    for (auto& e : entries)
-        e->watched = false;
+    for (uint8_t& f : flags)
+        f &= static_cast<uint8_t>(~Watched);
 }
 
 namespace {
@@ -210,27 +511,47 @@ bool reports_changes(const std::string& folder)
 
 } // namespace
 
-void LineCache::watch(const std::string& folder)
+namespace {
+
+int watch_folder(const std::string& folder)
 {
-    stop_watching();
     if (folder.empty() || !reports_changes(folder))
-        return;
+        return -1;
     const int fd = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
     if (fd < 0)
-        return;
+        return -1;
     const uint32_t mask = IN_MODIFY | IN_ATTRIB | IN_CLOSE_WRITE | IN_CREATE | IN_DELETE | IN_MOVED_FROM |
                           IN_MOVED_TO | IN_DELETE_SELF | IN_MOVE_SELF | IN_ONLYDIR;
     if (::inotify_add_watch(fd, folder.c_str(), mask) < 0) {
         ::close(fd);
-        return;
+        return -1;
     }
+    return fd;
+}
+
+} // namespace
+
+int start_watch(const std::string& folder) { return watch_folder(folder); }
+
+void LineCache::watch(const std::string& folder)
+{
+    adopt_watch(watch_folder(folder), folder);
+    // What was read before the watch began is checked once more.
+    for (uint8_t& f : flags)
+        f |= Dirty;
+}
+
+void LineCache::adopt_watch(int fd, const std::string& folder)
+{
+    stop_watching();
+    if (fd < 0)
+        return;
     watchFd = fd;
     watchedFolder = folder;
-    if (watchedFolder.back() != '/')
+    if (watchedFolder.empty() || watchedFolder.back() != '/')
         watchedFolder += '/';
-    // What was read before the watch began is checked once more.
-    for (auto& e : entries)
-        e->dirty = true;
+    for (size_t i = 0; i < count; ++i)
+        flags[i] = static_cast<uint8_t>(directly_in_folder(entry(i).path) ? flags[i] | Direct : flags[i] & ~Direct);
 }
 
 void LineCache::sync()
@@ -246,8 +567,8 @@ void LineCache::sync()
             const auto* ev = reinterpret_cast<const struct inotify_event*>(buf + off);
             off += static_cast<ssize_t>(sizeof(struct inotify_event) + ev->len);
             if (ev->mask & IN_Q_OVERFLOW) {
-                for (auto& e : entries)
-                    e->dirty = true;
+                for (uint8_t& f : flags)
+                    f |= Dirty;
             }
             if (ev->mask & (IN_IGNORED | IN_DELETE_SELF | IN_MOVE_SELF | IN_UNMOUNT)) {
                 stop_watching(); // from now on every file is asked at every use
@@ -256,10 +577,33 @@ void LineCache::sync()
             if (ev->len > 0) {
                 const auto it = slots.find(watchedFolder + ev->name);
                 if (it != slots.end())
-                    entries[it->second]->dirty = true;
+                    flags[it->second] |= Dirty;
             }
         }
     }
+}
+
+void LineCache::read_in_background(std::vector<std::string> paths, unsigned threads, std::function<void()> done)
+{
+    const bool empty = count == 0 && !reader;
+    std::vector<ReadLine*> places;
+    flags.reserve(flags.size() + paths.size());
+    summaries.reserve(summaries.size() + paths.size());
+    slots.reserve(slots.size() + paths.size());
+    for (const std::string& path : paths) {
+        const size_t i = slot(path);
+        if (empty)
+            flags[i] |= FromReader;
+        places.push_back(&entry(i).line);
+    }
+    if (empty) // else the files are read when used
+        reader = std::make_unique<LineReader>(std::move(paths), std::move(places), threads, std::move(done));
+}
+
+void LineCache::finish_reading()
+{
+    if (reader)
+        reader->finish();
 }
 
 size_t LineCache::slot(const std::string& path)
@@ -267,56 +611,98 @@ size_t LineCache::slot(const std::string& path)
     const auto it = slots.find(path);
     if (it != slots.end())
         return it->second;
-    entries.push_back(std::make_unique<Entry>());
-    entries.back()->path = path;
-    slots.emplace(path, entries.size() - 1);
-    return entries.size() - 1;
+    if (count % kBlock == 0)
+        blocks.push_back(std::make_unique<Entry[]>(kBlock));
+    Entry& e = entry(count);
+    e.path = path;
+    flags.push_back(static_cast<uint8_t>(Fresh | (directly_in_folder(path) ? Direct : 0)));
+    summaries.emplace_back();
+    slots.emplace(std::string_view(e.path), count);
+    return count++;
+}
+
+bool LineCache::directly_in_folder(const std::string& path) const
+{
+    return watchFd >= 0 && path.size() > watchedFolder.size() &&
+           path.compare(0, watchedFolder.size(), watchedFolder) == 0 &&
+           path.find('/', watchedFolder.size()) == std::string::npos;
+}
+
+bool LineCache::watchable(size_t slot, const FileStamp& stamp) const
+{
+    // A plain file directly in the watched folder need not be asked again until the
+    // file system names it (a link's target may change elsewhere).
+    return watchFd >= 0 && (flags[slot] & Direct) && stamp.exists && stamp.regular;
+}
+
+const LineSummary& LineCache::summary(size_t slot)
+{
+    uint8_t& f = flags.at(slot);
+    if (!(f & (Fresh | Dirty)) && (f & Watched) && watchFd >= 0)
+        return summaries[slot]; // unchanged since it was read
+    if ((f & Fresh) && (f & FromReader) && !(f & Dirty) && watchFd >= 0 && (f & Direct) && reader->is_read(slot) &&
+        reader->summary(slot).plainFile) {
+        // Read by a worker, watched since, unchanged: taken in by its summary alone.
+        f = static_cast<uint8_t>((f & ~Fresh) | Watched);
+        summaries[slot] = reader->summary(slot);
+        ++nReads;
+        ++gen;
+        return summaries[slot];
+    }
+    get(slot);
+    return summaries[slot];
 }
 
 const LineTrace* LineCache::get(size_t slot, LineStatus* status)
 {
-    Entry& e = *entries.at(slot);
-    const std::string& path = e.path;
-    const bool fresh = e.fresh;
-    e.fresh = false;
-    if (!fresh && e.watched && !e.dirty && watchFd >= 0) {
-        if (status)
-            *status = e.status;
-        return e.status == LineStatus::Ok ? &e.trace : nullptr;
-    }
-    e.dirty = false;
-    struct stat st;
-    const bool exists = ::stat(path.c_str(), &st) == 0;
-    // A plain file directly in the watched folder need not be asked again until the
-    // file system names it (a link's target may change elsewhere).
-    if (watchFd >= 0 && exists && path.size() > watchedFolder.size() &&
-        path.compare(0, watchedFolder.size(), watchedFolder) == 0 &&
-        path.find('/', watchedFolder.size()) == std::string::npos) {
-        struct stat lst;
-        e.watched = ::lstat(path.c_str(), &lst) == 0 && S_ISREG(lst.st_mode);
-    } else {
-        e.watched = false;
-    }
-    if (!exists) {
-        if (fresh || e.exists) {
-            e.exists = false;
-            e.status = LineStatus::LoadFailed;
-            e.trace = LineTrace();
-            ++gen;
-        }
-    } else if (!e.exists || e.mtimeNs != mtime_ns(st) || e.size != static_cast<int64_t>(st.st_size) ||
-               e.inode != static_cast<uint64_t>(st.st_ino)) {
-        e.exists = true;
-        e.mtimeNs = mtime_ns(st);
-        e.size = static_cast<int64_t>(st.st_size);
-        e.inode = static_cast<uint64_t>(st.st_ino);
-        e.status = read_line_file(path, e.trace);
+    if (slot >= count)
+        throw std::out_of_range("no such slot");
+    Entry& e = entry(slot);
+    uint8_t& f = flags[slot];
+    bool fresh = f & Fresh;
+    f &= static_cast<uint8_t>(~Fresh);
+    bool check = true;
+    if (fresh && (f & FromReader)) {
+        // The first reading, written into the entry by a worker (or here, when none
+        // has begun it). A change the file system reported since, or a file that is
+        // not watched, is looked at at once.
+        reader->wait_for(slot);
+        if (!e.line.stamp.exists)
+            e.line.status = LineStatus::LoadFailed;
+        summaries[slot] = LineSummary::of(e.line);
+        f = static_cast<uint8_t>(watchable(slot, e.line.stamp) ? f | Watched : f & ~Watched);
         ++nReads;
         ++gen;
+        fresh = false;
+        check = !(f & Watched) || (f & Dirty);
+    } else if (!fresh && (f & Watched) && !(f & Dirty) && watchFd >= 0) {
+        check = false; // unchanged since it was read
+    }
+    if (check) {
+        f &= static_cast<uint8_t>(~Dirty);
+        FileStamp& stamp = e.line.stamp;
+        const FileStamp now = stamp_of(e.path);
+        if (!now.exists) {
+            if (fresh || stamp.exists) {
+                e.line.status = LineStatus::LoadFailed;
+                e.line.trace = LineTrace();
+                ++gen;
+            }
+            stamp = now;
+        } else if (!stamp.exists || !(now == stamp)) {
+            stamp = now;
+            e.line.status = read_stamped(e.path, now, e.line.trace);
+            ++nReads;
+            ++gen;
+        } else {
+            stamp.regular = now.regular;
+        }
+        summaries[slot] = LineSummary::of(e.line);
+        f = static_cast<uint8_t>(watchable(slot, stamp) ? f | Watched : f & ~Watched);
     }
     if (status)
-        *status = e.status;
-    return e.status == LineStatus::Ok ? &e.trace : nullptr;
+        *status = e.line.status;
+    return e.line.status == LineStatus::Ok ? &e.line.trace : nullptr;
 }
 
 namespace {
@@ -364,18 +750,21 @@ int find_nearest(LineCache& cache, const std::vector<size_t>& files, const wxPoi
     int result = -1;
     int64_t best = kNoCandidate;
     for (size_t i = 0; i < files.size(); ++i) {
-        const LineTrace* line = cache.get(files[i]);
-        if (!line || line->rows() < 2 || !line->hasBox)
+        const LineSummary& s = cache.summary(files[i]);
+        if (!s.pickable)
             continue;
         // No row of this file can come closer than its box (the scale is monotone).
-        const double gap = axis_gap(line->minX * fit * step, line->maxX * fit * step, p.x) +
-                           axis_gap(line->minY * fit * step, line->maxY * fit * step, p.y);
+        const double gap = axis_gap(s.minX * fit * step, s.maxX * fit * step, p.x) +
+                           axis_gap(s.minY * fit * step, s.maxY * fit * step, p.y);
         if (!(gap < static_cast<double>(best)))
+            continue;
+        const LineTrace* line = cache.get(files[i]);
+        if (!line)
             continue;
         const size_t n = line->rows() - 1; // the last row is never a candidate
         for (size_t j = 0; j < n; ++j) {
             int x, y;
-            if (!pick_coord(line->px[j], fit, step, x) || !pick_coord(line->py[j], fit, step, y))
+            if (!pick_coord(line->px(j), fit, step, x) || !pick_coord(line->py(j), fit, step, y))
                 continue;
             const int64_t sum = row_sum(x, y, p);
             if (sum < best) {
@@ -397,7 +786,7 @@ int find_nearest_plain(const std::vector<const LineTrace*>& lines, const wxPoint
             continue;
         for (size_t j = 0; j + 1 < line->rows(); ++j) {
             int x, y;
-            if (!pick_coord(line->px[j], fit, step, x) || !pick_coord(line->py[j], fit, step, y))
+            if (!pick_coord(line->px(j), fit, step, x) || !pick_coord(line->py(j), fit, step, y))
                 continue;
             const double d = std::sqrt(static_cast<double>(row_sum(x, y, p)));
             if (d < best) {
@@ -427,10 +816,10 @@ void visible_runs(const LineTrace& line, const wxRect& view, std::vector<std::ve
         run.clear();
     };
     int x0 = 0, y0 = 0;
-    bool have0 = truncate(line.px[0], x0) && truncate(line.py[0], y0);
+    bool have0 = truncate(line.px(0), x0) && truncate(line.py(0), y0);
     for (size_t i = 1; i < line.rows(); ++i) {
         int x1, y1;
-        const bool have1 = truncate(line.px[i], x1) && truncate(line.py[i], y1);
+        const bool have1 = truncate(line.px(i), x1) && truncate(line.py(i), y1);
         const bool seen = have0 && have1 && std::max(x0, x1) >= view.GetLeft() && std::min(x0, x1) <= view.GetRight() &&
                           std::max(y0, y1) >= view.GetTop() && std::min(y0, y1) <= view.GetBottom();
         if (seen) {

@@ -1,11 +1,14 @@
 // Writes the sample data set the program is developed and demonstrated with:
 //
-//   make_sample_data demo|full OUTDIR
+//   make_sample_data demo|full OUTDIR [--line-copies N]
 //
 // OUTDIR/ZNT_SKLAD  the data store: the map (_obrazky/Map_12288_25.jpg), the stretch
 //                   table (databaze.txt), one line file per stretch (3d_linie/) and one
 //                   folder per basin code listing the stretches of that basin;
 // OUTDIR/HDV        the document catalogue (one small PDF per measure and instrument).
+//
+// --line-copies N writes every line file N times (the copies under other names with
+// the same HLGP_ID), for measuring the program on a store with N times the lines.
 //
 // The landscape is invented: a sloping upland with fractal relief, drained by a river
 // network found from the elevation grid (depressions drained, flow directions, flow
@@ -18,6 +21,7 @@
 
 #include "nastroje.h"
 #include "opatreni.h"
+#include "store_layout.h"
 
 #include <wx/image.h>
 #include <wx/init.h>
@@ -28,6 +32,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -1117,12 +1122,6 @@ void write_file(const fs::path& path, const std::string& bytes)
         throw std::runtime_error("cannot write " + path.string());
 }
 
-std::string hlgp_name(int64_t hlgp)
-{
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "tok_%09lld.txt", static_cast<long long>(hlgp));
-    return buf;
-}
 
 // Czech letters (and the odd ø) without their marks, for the PDF text.
 std::string ascii_letters(const std::string& utf8)
@@ -1224,9 +1223,12 @@ int write_catalogue(const fs::path& dir)
     return files;
 }
 
-std::string stamp_text(const Variant& v)
+std::string stamp_text(const Variant& v, int copies)
 {
-    return "make_sample_data " + v.name + " " + std::to_string(kGeneratorVersion) + "\n";
+    std::string stamp = "make_sample_data " + v.name + " " + std::to_string(kGeneratorVersion);
+    if (copies > 1)
+        stamp += " line-copies " + std::to_string(copies);
+    return stamp + "\n";
 }
 
 bool read_file(const fs::path& path, std::string& out)
@@ -1244,9 +1246,9 @@ bool read_file(const fs::path& path, std::string& out)
 void clear_store(const fs::path& store)
 {
     fs::remove(store / ".complete");
-    fs::remove_all(store / "3d_linie");
-    fs::remove(store / "databaze.txt");
-    fs::remove(store / "_obrazky" / "Map_12288_25.jpg");
+    fs::remove_all(store / datastore::kLinesFolder);
+    fs::remove(store / datastore::kDatabaseFile);
+    fs::remove(store / datastore::kImagesFolder / datastore::kMapFile);
     for (const std::vector<int>* list : {&kCodesLabe, &kCodesMorava, &kCodesOdra})
         for (int code : *list)
             fs::remove_all(store / std::to_string(code));
@@ -1258,10 +1260,10 @@ struct Summary {
     long stretches = 0;
 };
 
-Summary generate(const Variant& v, const fs::path& outdir)
+Summary generate(const Variant& v, const fs::path& outdir, int copies)
 {
     Summary sum;
-    const fs::path store = outdir / "ZNT_SKLAD";
+    const fs::path store = outdir / datastore::kStoreFolder;
     fs::create_directories(store);
     clear_store(store);
 
@@ -1286,7 +1288,7 @@ Summary generate(const Variant& v, const fs::path& outdir)
     const Network3d rivers = build_stretches(v, terrain, net);
 
     // Line files and basin folders.
-    const fs::path lines = store / "3d_linie";
+    const fs::path lines = store / datastore::kLinesFolder;
     fs::create_directories(lines);
     std::vector<int> codes_used;
     for (const Stretch& st : rivers.stretches)
@@ -1312,10 +1314,12 @@ Summary generate(const Variant& v, const fs::path& outdir)
             append_fixed(text, p.station, 1);
             text += " 0 0\n";
         }
-        const std::string name = hlgp_name(st.hlgp);
+        const std::string name = datastore::sample_line_name(st.hlgp);
         write_file(lines / name, text);
+        for (int copy = 1; copy < copies; ++copy)
+            write_file(lines / datastore::sample_line_name(st.hlgp, copy), text);
         write_file(store / std::to_string(st.code) / name, std::string());
-        sum.files += 2;
+        sum.files += 1 + copies;
         sum.points += static_cast<long>(st.pts.size());
     }
     sum.stretches = static_cast<long>(rivers.stretches.size());
@@ -1336,12 +1340,12 @@ Summary generate(const Variant& v, const fs::path& outdir)
         append_fixed(text, st->qa, 4);
         text += '\n';
     }
-    write_file(store / "databaze.txt", text);
+    write_file(store / datastore::kDatabaseFile, text);
     ++sum.files;
 
     // The map.
     {
-        const fs::path images = store / "_obrazky";
+        const fs::path images = store / datastore::kImagesFolder;
         fs::create_directories(images);
         wxImage map(v.map_px, v.map_px, false);
         if (!map.IsOk())
@@ -1351,7 +1355,7 @@ Summary generate(const Variant& v, const fs::path& outdir)
         draw_roads(v, rgb);
         draw_rivers(v, rivers, rgb);
         map.SetOption(wxIMAGE_OPTION_QUALITY, 85);
-        const fs::path file = images / "Map_12288_25.jpg";
+        const fs::path file = images / datastore::kMapFile;
         if (!map.SaveFile(wxString::FromUTF8(file.string().c_str()), wxBITMAP_TYPE_JPEG))
             throw std::runtime_error("cannot write " + file.string());
         ++sum.files;
@@ -1359,7 +1363,7 @@ Summary generate(const Variant& v, const fs::path& outdir)
 
     sum.files += write_catalogue(outdir / "HDV");
 
-    write_file(store / ".complete", stamp_text(v));
+    write_file(store / ".complete", stamp_text(v, copies));
     ++sum.files;
     return sum;
 }
@@ -1368,8 +1372,12 @@ Summary generate(const Variant& v, const fs::path& outdir)
 
 int main(int argc, char** argv)
 {
-    if (argc != 3 || (std::strcmp(argv[1], "demo") != 0 && std::strcmp(argv[1], "full") != 0)) {
-        std::fprintf(stderr, "usage: make_sample_data demo|full OUTDIR\n");
+    int copies = 1;
+    if (argc == 5 && std::strcmp(argv[3], "--line-copies") == 0)
+        copies = std::atoi(argv[4]);
+    if ((argc != 3 && argc != 5) || copies < 1 || copies > 99 ||
+        (std::strcmp(argv[1], "demo") != 0 && std::strcmp(argv[1], "full") != 0)) {
+        std::fprintf(stderr, "usage: make_sample_data demo|full OUTDIR [--line-copies N]\n");
         return 2;
     }
     const auto started = std::chrono::steady_clock::now();
@@ -1377,7 +1385,7 @@ int main(int argc, char** argv)
     const fs::path outdir = argv[2];
 
     std::string stamp;
-    if (read_file(outdir / "ZNT_SKLAD" / ".complete", stamp) && stamp == stamp_text(v)) {
+    if (read_file(outdir / datastore::kStoreFolder / ".complete", stamp) && stamp == stamp_text(v, copies)) {
         std::printf("make_sample_data: %s data in %s are up to date\n", v.name.c_str(), outdir.c_str());
         return 0;
     }
@@ -1390,7 +1398,7 @@ int main(int argc, char** argv)
     wxInitAllImageHandlers();
 
     try {
-        const Summary s = generate(v, outdir);
+        const Summary s = generate(v, outdir, copies);
         const double seconds =
             std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
         std::printf("make_sample_data: %s: %ld files, %ld stretches, %ld points, %.1f s -> %s\n", v.name.c_str(),

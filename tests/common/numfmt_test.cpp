@@ -1,4 +1,5 @@
 #include "numfmt.h"
+#include "numparse.h"
 
 #include <gtest/gtest.h>
 
@@ -17,11 +18,9 @@ namespace {
 // printf("%.*f") as the C locale writes it (the Czech run's LC_NUMERIC writes a comma).
 std::string c_printf(int decimals, double v)
 {
-    static const locale_t c = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
-    const locale_t old = uselocale(c);
+    const ScopedCLocale c;
     char buf[400];
     std::snprintf(buf, sizeof buf, "%.*f", decimals, v);
-    uselocale(old);
     return buf;
 }
 

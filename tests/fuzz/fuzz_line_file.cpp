@@ -37,8 +37,17 @@ void check_map_canvas(const std::string& path)
     FUZZ_CHECK(status == LineStatus::Ok);
     FUZZ_CHECK(t.rows() == m.n_rows);
     for (arma::uword r = 0; r < m.n_rows; ++r) {
-        FUZZ_CHECK(fuzz::same(t.px[r], map_px(m.at(r, 1))), "row " + std::to_string(r));
-        FUZZ_CHECK(fuzz::same(t.py[r], map_py(m.at(r, 2))), "row " + std::to_string(r));
+        FUZZ_CHECK(fuzz::same(t.px(r), map_px(m.at(r, 1))), "row " + std::to_string(r));
+        FUZZ_CHECK(fuzz::same(t.py(r), map_py(m.at(r, 2))), "row " + std::to_string(r));
+    }
+
+    // Read by a worker thread, the same.
+    {
+        LineReader reader({path}, 1);
+        const ReadLine r = reader.take(0);
+        FUZZ_CHECK(r.status == status && r.trace.rows() == t.rows(), "read by a worker");
+        for (size_t i = 0; i < t.rows(); ++i)
+            FUZZ_CHECK(fuzz::same(r.trace.px(i), t.px(i)) && fuzz::same(r.trace.py(i), t.py(i)));
     }
 
     // The pick: the cached search against the plain one, at several zooms and clicks.

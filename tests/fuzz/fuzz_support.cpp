@@ -1,5 +1,7 @@
 #include "fuzz_support.h"
 
+#include "numparse.h"
+
 #include <charconv>
 #include <clocale>
 #include <cmath>
@@ -109,11 +111,10 @@ bool number(const std::string& field, Numbers how, double& v)
         const auto r = std::from_chars(b, e, v);
         return r.ec == std::errc() && r.ptr == e;
     }
-    static const locale_t c = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
     if (blank(field[0]))
         return false;
     char* end = nullptr;
-    v = strtod_l(field.c_str(), &end, c);
+    v = strtod_l(field.c_str(), &end, c_locale());
     return end == field.c_str() + field.size();
 }
 

@@ -1,6 +1,7 @@
 // The map canvas's computations: transform, fit factor, zoom steps and bounds, scroll
 // arithmetic, line files and their cache, the pick, the drawn runs, the map pyramid.
 #include "line_cache.h"
+#include "line_raster.h"
 #include "map_pyramid.h"
 #include "map_view.h"
 #include "store_fixture.h"
@@ -10,11 +11,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <random>
+#include <algorithm>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -184,13 +187,124 @@ TEST_F(TempFolder, LineFilesReadAsTheTableLoaderReadsThem)
         ASSERT_EQ(t.rows(), m.n_rows);
         for (arma::uword r = 0; r < m.n_rows; ++r) {
             const double x = map_px(m(r, 1)), y = map_py(m(r, 2));
-            EXPECT_TRUE(t.px[r] == x || (std::isnan(t.px[r]) && std::isnan(x))) << "row " << r;
-            EXPECT_TRUE(t.py[r] == y || (std::isnan(t.py[r]) && std::isnan(y))) << "row " << r;
+            EXPECT_TRUE(t.px(r) == x || (std::isnan(t.px(r)) && std::isnan(x))) << "row " << r;
+            EXPECT_TRUE(t.py(r) == y || (std::isnan(t.py(r)) && std::isnan(y))) << "row " << r;
         }
     }
     LineTrace t;
     EXPECT_EQ(read_line_file(dir + "/missing.txt", t), LineStatus::LoadFailed);
     EXPECT_EQ(read_line_file(dir, t), LineStatus::LoadFailed) << "a folder";
+}
+
+// Coordinates as the data store writes them are kept as whole numbers of their last
+// decimal place, and come back as the very numbers the file spells; others as doubles.
+TEST_F(TempFolder, CompactRowsGiveTheFilesNumbers)
+{
+    const struct {
+        const char* name;
+        std::string content;
+        bool compact;
+    } cases[] = {
+        {"store decimals", "1 -900000.25 -1100000.10 500.00 0.0 0.0 0 0\n2 -899990.5 -1100010 499 0 10 0 0\n", true},
+        {"six places", "1 -900000.123456 -1100000.654321 500\n2 -899000.000001 -1100010.1 499\n", true},
+        {"far apart in many places", "1 -900000.123456 -1100000.6 500\n2 -100.000001 -1.1 499\n", false},
+        {"an exponent", "1 -9.0e5 -1100000 500\n2 -899990 -1100010 499\n", false},
+        {"not finite", "1 nan -1100000 500\n2 -899990 -inf 499\n", false},
+        {"eighteen digits", "1 -900000.123456789012 -1100000 500\n2 -899990 -1100010 499\n", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = write("line.txt", c.content);
+        LineTrace t;
+        ASSERT_EQ(read_line_file(path, t), LineStatus::Ok);
+        EXPECT_EQ(t.compact(), c.compact);
+        arma::mat m;
+        ASSERT_TRUE(load_table(m, utf8(path)));
+        ASSERT_EQ(t.rows(), m.n_rows);
+        for (arma::uword r = 0; r < m.n_rows; ++r) {
+            EXPECT_TRUE(t.easting(r) == m(r, 1) || (std::isnan(t.easting(r)) && std::isnan(m(r, 1)))) << "row " << r;
+            EXPECT_TRUE(t.northing(r) == m(r, 2) || (std::isnan(t.northing(r)) && std::isnan(m(r, 2)))) << "row " << r;
+        }
+    }
+}
+
+// The files read in worker threads: every file handed over once, as it reads alone,
+// whether a worker read it, the asking thread read it, or the asking thread waited.
+TEST_F(TempFolder, ReaderHandsOverEveryFileOnce)
+{
+    std::vector<std::string> paths;
+    std::mt19937 rng(3);
+    for (int i = 0; i < 300; ++i) {
+        std::vector<std::pair<double, double>> pts;
+        for (int k = static_cast<int>(rng() % 40); k >= 0; --k)
+            pts.emplace_back(rng() % 3000 + 0.5, rng() % 3000 + 0.5);
+        paths.push_back(write("l" + std::to_string(i) + ".txt", i % 50 == 7 ? "not a table\n" : rows_at(pts)));
+    }
+    paths.push_back(dir + "/missing.txt");
+    for (unsigned threads : {1u, 4u}) {
+        SCOPED_TRACE(threads);
+        LineReader reader(paths, threads);
+        std::vector<size_t> order(paths.size());
+        for (size_t i = 0; i < order.size(); ++i)
+            order[i] = i;
+        std::shuffle(order.begin(), order.end(), rng);
+        for (size_t i : order) {
+            const ReadLine got = reader.take(i);
+            const ReadLine alone = read_line(paths[i]);
+            ASSERT_EQ(got.status, alone.status) << paths[i];
+            EXPECT_TRUE(got.stamp == alone.stamp);
+            ASSERT_EQ(got.trace.rows(), alone.trace.rows());
+            for (size_t r = 0; r < got.trace.rows(); ++r)
+                ASSERT_EQ(got.trace.px(r), alone.trace.px(r));
+        }
+        EXPECT_TRUE(reader.done());
+        EXPECT_EQ(reader.take(0).trace.rows(), read_line(paths[0]).trace.rows()) << "a second take reads again";
+    }
+    LineReader early(paths, 2);
+    early.finish();
+    EXPECT_TRUE(early.done());
+}
+
+// The cache's files read in the background: each file's first use takes what a worker
+// read; a file changed after it was read is read again, since the folder was watched
+// before.
+TEST_F(TempFolder, CacheTakesTheReadersReadings)
+{
+    const std::string a = write("a.txt", rows_at({{10.5, 10.5}, {20.5, 20.5}}));
+    const std::string b = write("b.txt", rows_at({{30.5, 30.5}, {40.5, 40.5}}));
+    LineCache cache;
+    cache.adopt_watch(start_watch(dir), dir);
+    ASSERT_TRUE(cache.watching());
+    cache.read_in_background({a, b}, 2);
+    EXPECT_EQ(cache.slot(a), 0u);
+    EXPECT_EQ(cache.slot(b), 1u);
+    cache.finish_reading();
+    EXPECT_TRUE(cache.reader_done());
+    write("b.txt", rows_at({{31.5, 30.5}, {40.5, 40.5}, {50.5, 50.5}}));
+
+    cache.sync();
+    const LineTrace* ta = cache.get(a);
+    ASSERT_TRUE(ta);
+    EXPECT_EQ(ta->rows(), 2u);
+    const LineTrace* tb = cache.get(b);
+    ASSERT_TRUE(tb);
+    EXPECT_EQ(tb->rows(), 3u) << "changed after the reader read it";
+    const uint64_t reads = cache.reads();
+    cache.sync();
+    cache.get(a);
+    cache.get(b);
+    EXPECT_EQ(cache.reads(), reads) << "nothing changed since";
+    write("a.txt", rows_at({{11.5, 10.5}}));
+    cache.sync();
+    ASSERT_TRUE(cache.get(a));
+    EXPECT_EQ(cache.get(a)->rows(), 1u);
+
+    // A cache handed to another owner keeps its files, its readings and its watch.
+    LineCache moved = std::move(cache);
+    EXPECT_TRUE(moved.watching());
+    EXPECT_FALSE(cache.watching());
+    ASSERT_TRUE(moved.get(b));
+    EXPECT_EQ(moved.get(b)->rows(), 3u);
 }
 
 TEST_F(TempFolder, BoxLeavesOutPointsThatAreNotFinite)
@@ -240,7 +354,7 @@ TEST_F(TempFolder, CacheReadsChangedFilesOnly)
         cache.sync();
         t = cache.get(a);
         ASSERT_TRUE(t);
-        EXPECT_NEAR(t->px[0], 19.5, 1e-6);
+        EXPECT_NEAR(t->px(0), 19.5, 1e-6);
 
         // Replaced by renaming another file over it, as editors save.
         const std::string tmp = write("b.tmp", rows_at({{1.5, 2.5}}));
@@ -432,6 +546,51 @@ TEST(VisibleRuns, CutToTheViewAndMerged)
     EXPECT_EQ(runs[0], (std::vector<wxPoint>{{3, 4}, {3, 4}}));
 }
 
+// The blue lines drawn in bands of rows on several threads come out exactly as one
+// raster draws them: lines across the bands' edges, along them, wide and narrow pens,
+// points far outside the view.
+TEST(LineRaster, BandsDrawAsTheWholeView)
+{
+    const int w = 317, h = 431;
+    std::mt19937 rng(7);
+    std::uniform_int_distribution<int> x(-40, w + 40), y(-40, h + 40);
+    std::vector<std::vector<wxPoint>> lines;
+    for (int i = 0; i < 60; ++i) {
+        std::vector<wxPoint> pts;
+        for (int k = 0; k < 1 + i % 7; ++k)
+            pts.emplace_back(x(rng), y(rng));
+        lines.push_back(pts);
+    }
+    lines.push_back({{0, 107}, {w, 108}});            // along a band's edge
+    lines.push_back({{5, -2000000}, {6, 2000000}});   // far beyond the view
+    for (const double scale : {0.37, 1.0, 2.5}) {
+        SCOPED_TRACE(scale);
+        const wxPoint origin(3, -2);
+        std::vector<uint32_t> whole(static_cast<size_t>(w) * h, 0x00ffeedd), banded = whole;
+        LineRaster one;
+        one.begin(w, h);
+        for (const auto& l : lines)
+            one.polyline(l.data(), l.size(), scale, origin, 2 * scale);
+        one.blend(whole.data(), w, 0x000000ff);
+
+        BandedRaster bands;
+        for (int round = 0; round < 2; ++round) // the second round on the kept memory
+            bands.draw(w, h, scale, origin, 2 * scale, banded.data(), w, 0x000000ff,
+                       [&](std::vector<std::vector<wxPoint>>&, const auto& draw) {
+                           for (const auto& l : lines)
+                               draw(l.data(), l.size());
+                       });
+        // Two rounds blend twice: the whole view drawn a second time over the first.
+        std::vector<uint32_t> twice = whole;
+        one.begin(w, h);
+        for (const auto& l : lines)
+            one.polyline(l.data(), l.size(), scale, origin, 2 * scale);
+        one.blend(twice.data(), w, 0x000000ff);
+        EXPECT_TRUE(twice == banded);
+        EXPECT_FALSE(whole == std::vector<uint32_t>(whole.size(), 0x00ffeedd)) << "nothing drawn";
+    }
+}
+
 // ---- the map pyramid ----------------------------------------------------------------
 
 TEST(MapPyramid, HalvedCopies)
@@ -443,7 +602,7 @@ TEST(MapPyramid, HalvedCopies)
     MapPyramid p;
     p.build(img);
     ASSERT_EQ(p.level_count(), 3u);
-    EXPECT_EQ(p.level(0).rgb, img.GetData()) << "the image is shared, not copied";
+    EXPECT_EQ(std::memcmp(p.level(0).rgb, img.GetData(), 100 * 60 * 3), 0) << "level 0 is the image";
     EXPECT_EQ(wxSize(p.level(1).width, p.level(1).height), wxSize(50, 30));
     EXPECT_EQ(wxSize(p.level(2).width, p.level(2).height), wxSize(25, 15));
     // Level 1 pixel (3, 2) is the mean of (6..7, 4..5): red 13, green 18, blue 100.

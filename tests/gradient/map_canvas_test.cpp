@@ -2,12 +2,15 @@
 // the blue lines' threshold, the pick and its red line, changed and broken line files,
 // no map. Driven by the events a user's wheel and clicks send; read back as pixels.
 #include "TarvellaApp.h"
+#include "datastore.h"
 #include "Vantric.h"
 #include "map_view.h"
 #include "store_fixture.h"
 #include "text.h"
 
+#include <cstdio>
 #include <functional>
+#include <random>
 #include <wx/image.h>
 
 using namespace th;
@@ -42,7 +45,6 @@ protected:
     Vantric* f = nullptr;
     MyBufferedBitmap* c = nullptr;
 
-    wxString line_path(const char* name) { return fx.path("3d_linie/") + wxString::FromUTF8(name); }
 
     void start()
     {
@@ -237,11 +239,12 @@ TEST_F(MapCanvas, WheelZoomSteps)
 
     // At step 1 a notch out changes nothing and asks for no paint. First the paints of
     // the last zoom-out end (the scroll bars going away resize the canvas a little later).
+    // Ended means no paint for a fifth of a second; a busy machine may still be painting
+    // after a shorter pause.
     unsigned long paints = c->paint_count();
-    for (int i = 0; i < 40; ++i) {
+    for (int quiet = 0, i = 0; quiet < 4 && i < 100; ++i) {
         pump_for(50);
-        if (c->paint_count() == paints)
-            break;
+        quiet = c->paint_count() == paints ? quiet + 1 : 0;
         paints = c->paint_count();
     }
     const wxPoint view = origin();
@@ -349,7 +352,7 @@ TEST_F(MapCanvas, PickDrawsTheSelectionRedOverBlue)
     EXPECT_EQ(count(img, reddish), 0);
 
     press(wxEVT_LEFT_DOWN, on_screen({201, 300}) + wxPoint(2, 0));
-    EXPECT_EQ(s8(c->SelectedRiverPath), s8(line_path("tok_108000001.txt")));
+    EXPECT_EQ(s8(c->SelectedRiverPath), s8(fx.line_path("tok_108000001.txt")));
     img = shot();
     EXPECT_TRUE(drawn_along(img, kLineA, reddish)) << "the selection at step 1";
     EXPECT_EQ(count(img, bluish), 0);
@@ -366,7 +369,7 @@ TEST_F(MapCanvas, PickDrawsTheSelectionRedOverBlue)
     c->Scroll(5, 4);
     settle();
     press(wxEVT_LEFT_DOWN, on_screen({500, 350}) + wxPoint(-3, 1));
-    EXPECT_EQ(s8(c->SelectedRiverPath), s8(line_path("tok_108000002.txt")));
+    EXPECT_EQ(s8(c->SelectedRiverPath), s8(fx.line_path("tok_108000002.txt")));
     img = shot();
     EXPECT_TRUE(drawn_along(img, kLineB, reddish));
     EXPECT_EQ(around(img, kLineB, bluish), 0);
@@ -374,7 +377,7 @@ TEST_F(MapCanvas, PickDrawsTheSelectionRedOverBlue)
 
     // A right click does nothing.
     press(wxEVT_RIGHT_DOWN, on_screen({201, 300}));
-    EXPECT_EQ(s8(c->SelectedRiverPath), s8(line_path("tok_108000002.txt")));
+    EXPECT_EQ(s8(c->SelectedRiverPath), s8(fx.line_path("tok_108000002.txt")));
     EXPECT_EQ(c->zoom_step(), 3);
     EXPECT_TRUE(dialogs().shown.empty());
 }
@@ -406,7 +409,7 @@ TEST_F(MapCanvas, ChangedLineFileShowsItsNewContent)
     EXPECT_EQ(around(img, kLineB, bluish), 0) << "not the old one";
 
     press(wxEVT_LEFT_DOWN, on_screen({480, 582}));
-    EXPECT_EQ(s8(c->SelectedRiverPath), s8(line_path("tok_108000002.txt")));
+    EXPECT_EQ(s8(c->SelectedRiverPath), s8(fx.line_path("tok_108000002.txt")));
     img = shot();
     EXPECT_TRUE(drawn_along(img, moved, reddish));
 
@@ -443,7 +446,7 @@ TEST_F(MapCanvas, BrokenLineFileReportedOnce)
     ASSERT_EQ(dialogs().shown.size(), 1u);
     const ShownDialog& d = dialogs().shown[0];
     EXPECT_EQ(d.kind, "message");
-    EXPECT_EQ(d.message_utf8(), "load problem:  " + s8(line_path("tok_108000003.txt")));
+    EXPECT_EQ(d.message_utf8(), "load problem:  " + s8(fx.line_path("tok_108000003.txt")));
     EXPECT_EQ(d.caption_utf8(), "Message");
     EXPECT_TRUE(d.style & wxCENTRE);
     EXPECT_FALSE(d.style & wxICON_ERROR);
@@ -484,4 +487,94 @@ TEST_F(MapCanvas, NoMap)
     EXPECT_TRUE(dialogs().shown.empty());
 }
 
+// A large map is shown first from a reduced picture, then the whole map takes its place:
+// the two agree where they overlap.
+TEST_F(MapCanvas, FirstPictureThenTheWholeMap)
+{
+    make_dirs(fx.path(datastore::kImagesFolder));
+    write_jpeg(to_utf8(fx.map_path()), 2600, 1800);
+    {
+        ScopedCwd cwd(fx.tmp.path());
+        f = open_gradient_tool();
+    }
+    c = f->bitmap;
+    EXPECT_FALSE(c->map_complete()) << "the reduced picture before the first paint";
+    const wxImage first = capture(c);
+    for (int i = 0; i < 500 && !c->settled(); ++i)
+        pump_for(20);
+    ASSERT_TRUE(c->map_complete());
+    const wxImage whole = shot();
+    ASSERT_EQ(first.GetSize(), whole.GetSize());
+    // The middles of the picture's squares, away from its edges.
+    const double s = scale();
+    for (const auto& at : {std::make_pair(160, 96), std::make_pair(1248, 864), std::make_pair(2400, 224),
+                           std::make_pair(736, 1632), std::make_pair(1824, 1184)}) {
+        const int x = static_cast<int>(at.first * s), y = static_cast<int>(at.second * s);
+        if (x >= whole.GetWidth() || y >= whole.GetHeight())
+            continue;
+        for (int k = 0; k < 3; ++k) {
+            const int a = (k == 0 ? first.GetRed(x, y) : k == 1 ? first.GetGreen(x, y) : first.GetBlue(x, y));
+            const int b = (k == 0 ? whole.GetRed(x, y) : k == 1 ? whole.GetGreen(x, y) : whole.GetBlue(x, y));
+            EXPECT_NEAR(a, b, 12) << "map " << at.first << "," << at.second << " channel " << k;
+        }
+    }
+}
+
+// A click straight after start-up, while the line files are still being read, selects
+// the watercourse that the same click selects once every file is read.
+TEST_F(MapCanvas, ClickStraightAfterStartUpSelectsAsLater)
+{
+    fx.map(2000, 1500, kGrey);
+    std::mt19937 rng(11);
+    for (int i = 0; i < 400; ++i) {
+        Pixels pts;
+        double x = 100 + rng() % 1800, y = 100 + rng() % 1300;
+        for (int k = 0; k < 150; ++k) {
+            pts.emplace_back(x + 0.5, y + 0.5);
+            x += static_cast<int>(rng() % 7) - 3;
+            y += static_cast<int>(rng() % 7) - 3;
+        }
+        char name[32];
+        std::snprintf(name, sizeof name, "tok_1080%05d.txt", i);
+        fx.line(name, line_rows(pts));
+    }
+    {
+        ScopedCwd cwd(fx.tmp.path());
+        f = open_gradient_tool();
+    }
+    c = f->bitmap;
+    const wxPoint at = centre() + wxPoint(13, -7);
+    SCOPED_TRACE(c->lines_read() ? "the files were read before the click" : "the click came while they were read");
+    press(wxEVT_LEFT_DOWN, at);
+    const std::string first = s8(c->SelectedRiverPath);
+    EXPECT_NE(first, "Nepodarilo se najit");
+    for (int i = 0; i < 500 && !c->settled(); ++i)
+        pump_for(20);
+    ASSERT_TRUE(c->lines_read());
+    press(wxEVT_LEFT_DOWN, at);
+    EXPECT_EQ(s8(c->SelectedRiverPath), first);
+}
+
+// Each view is drawn into the same memory while the canvas keeps its size, and the
+// window takes it from there without a copy.
+TEST_F(MapCanvas, ViewsDrawnIntoTheSameMemory)
+{
+    two_lines(2000, 1500);
+    start();
+    zoom_to(10);
+    const uint32_t* memory = c->view_memory();
+    ASSERT_NE(memory, nullptr);
+    EXPECT_TRUE(c->view_direct());
+    for (int i = 0; i < 3; ++i) {
+        c->Scroll(5 + 7 * i, 4 + 3 * i);
+        const unsigned long paints = c->paint_count();
+        settle();
+        ASSERT_GT(c->paint_count(), paints);
+        EXPECT_EQ(c->view_memory(), memory);
+    }
+    wheel(120, centre());
+    EXPECT_EQ(c->view_memory(), memory) << "a zoom step keeps the size";
+}
+
 } // namespace
+

@@ -2,18 +2,82 @@
 
 #include "datastore.h"
 #include "numfmt.h"
+#include "paths.h"
 #include "profile.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include <jpeglib.h>
 
 namespace th {
+
+namespace {
+
+std::vector<unsigned char> picture(int w, int h)
+{
+    std::vector<unsigned char> rgb(static_cast<size_t>(w) * h * 3);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            unsigned char* p = &rgb[(static_cast<size_t>(y) * w + x) * 3];
+            p[0] = static_cast<unsigned char>(128 + 100 * std::sin(x / 37.0));
+            p[1] = static_cast<unsigned char>(128 + 100 * std::cos(y / 23.0));
+            p[2] = static_cast<unsigned char>((x / 64 + y / 64) % 2 ? 200 : 60);
+        }
+    return rgb;
+}
+
+} // namespace
+
+void write_jpeg(const std::string& path, int w, int h, JpegKind kind, int hs, int vs)
+{
+    const std::vector<unsigned char> rgb = picture(w, h);
+    std::FILE* f = std::fopen(path.c_str(), "wb");
+    ASSERT_NE(f, nullptr) << path;
+    jpeg_compress_struct c;
+    jpeg_error_mgr err;
+    c.err = jpeg_std_error(&err);
+    jpeg_create_compress(&c);
+    jpeg_stdio_dest(&c, f);
+    c.image_width = static_cast<JDIMENSION>(w);
+    c.image_height = static_cast<JDIMENSION>(h);
+    c.input_components = kind == JpegKind::Grey ? 1 : kind == JpegKind::Cmyk ? 4 : 3;
+    c.in_color_space = kind == JpegKind::Grey ? JCS_GRAYSCALE : kind == JpegKind::Cmyk ? JCS_CMYK : JCS_RGB;
+    jpeg_set_defaults(&c);
+    jpeg_set_quality(&c, 90, TRUE);
+    if (kind == JpegKind::Ycc) {
+        c.comp_info[0].h_samp_factor = hs;
+        c.comp_info[0].v_samp_factor = vs;
+    }
+    jpeg_start_compress(&c, TRUE);
+    std::vector<unsigned char> row(static_cast<size_t>(w) * 4);
+    while (c.next_scanline < c.image_height) {
+        const unsigned char* src = &rgb[static_cast<size_t>(c.next_scanline) * w * 3];
+        for (int x = 0; x < w; ++x) {
+            if (kind == JpegKind::Grey)
+                row[static_cast<size_t>(x)] = src[3 * x + 1];
+            else if (kind == JpegKind::Cmyk)
+                for (int k = 0; k < 4; ++k)
+                    row[static_cast<size_t>(4 * x + k)] = k < 3 ? src[3 * x + k] : 255;
+            else
+                for (int k = 0; k < 3; ++k)
+                    row[static_cast<size_t>(3 * x + k)] = src[3 * x + k];
+        }
+        JSAMPROW r = row.data();
+        jpeg_write_scanlines(&c, &r, 1);
+    }
+    jpeg_finish_compress(&c);
+    jpeg_destroy_compress(&c);
+    std::fclose(f);
+}
 
 const char* const kDatabase = "1001 11 108000001 1.250 1234.5 0.125\n"
                               "1002 12 108000002 2.500 98765.25 0.35\n";
 
-StoreFixture::StoreFixture() : store(tmp.sub("ZNT_SKLAD"))
+StoreFixture::StoreFixture() : store(tmp.sub(datastore::kStoreFolder))
 {
-    make_dirs(path("3d_linie"));
+    make_dirs(path(datastore::kLinesFolder));
 }
 
 wxString StoreFixture::path(const char* relative) const
@@ -21,13 +85,15 @@ wxString StoreFixture::path(const char* relative) const
     return store + wxFILE_SEP_PATH + wxString::FromUTF8(relative);
 }
 
+wxString StoreFixture::map_path() const { return datastore::map_path(store); }
+
 void StoreFixture::map(int width, int height, const wxColour& colour)
 {
-    make_dirs(path("_obrazky"));
-    write_image(path("_obrazky/Map_12288_25.jpg"), width, height, colour);
+    make_dirs(path(datastore::kImagesFolder));
+    write_image(map_path(), width, height, colour);
 }
 
-void StoreFixture::database(const std::string& content) { write_text(path("databaze.txt"), content); }
+void StoreFixture::database(const std::string& content) { write_text(datastore::database_path(store), content); }
 
 double line_east(double px) { return px / (0.0262 * 1.475) - 916065.6961621353; }
 
@@ -123,9 +189,11 @@ void expect_segments(const wxImage& img, const arma::mat& line, const std::vecto
     }
 }
 
-void StoreFixture::line(const char* name, const std::string& content)
+wxString StoreFixture::line_path(const char* name) const
 {
-    write_text(path("3d_linie") + wxFILE_SEP_PATH + wxString::FromUTF8(name), content);
+    return join_path(datastore::lines_folder(store), wxString::FromUTF8(name));
 }
+
+void StoreFixture::line(const char* name, const std::string& content) { write_text(line_path(name), content); }
 
 } // namespace th

@@ -22,11 +22,19 @@ struct StoreFixture {
 
     // The map image (a JPEG of one colour).
     void map(int width = 400, int height = 300, const wxColour& colour = wxColour(200, 230, 200));
+    wxString map_path() const;
     // The database table, written as given.
     void database(const std::string& content);
     // A line file in the line folder, written as given.
     void line(const char* name, const std::string& content);
+    wxString line_path(const char* name) const;
 };
+
+// A JPEG written with the JPEG library itself, of a smooth picture with some edges
+// (what a map's relief and roads look like to a decoder): YCbCr with the given luma
+// sampling (chroma 1 x 1), grey, or CMYK.
+enum class JpegKind { Ycc, Grey, Cmyk };
+void write_jpeg(const std::string& path, int width, int height, JpegKind kind = JpegKind::Ycc, int hs = 2, int vs = 2);
 
 // Six columns, two records; the second has Qa 0.35.
 extern const char* const kDatabase;

@@ -3,9 +3,11 @@
 #include "Vantric.h"
 #include "numfmt.h"
 #include "store_fixture.h"
+#include "datastore.h"
 #include "text.h"
 
 #include <clocale>
+#include <functional>
 #include <set>
 #include <wx/settings.h>
 #include <cstdlib>
@@ -187,6 +189,61 @@ TEST_F(VantricStart, MapAndDatabaseFailures)
         EXPECT_EQ(s8(f->TextCtrl1->GetValue()), c.info);
         EXPECT_EQ(f->Databaze.n_rows, c.dbRows);
         EXPECT_TRUE(log().errors.empty()) << "the toolkit's own error logging stays silent";
+        f->Destroy();
+        pump();
+    }
+}
+
+// Maps the JPEG library reads into the program's own memory, a map only the toolkit's
+// loader reads (CMYK colours), and files under the map's name that are no JPEG.
+TEST_F(VantricStart, MapsOfEveryKind)
+{
+    const struct {
+        const char* name;
+        std::function<void(const std::string&)> write;
+        bool loads;
+        wxSize size;
+    } cases[] = {
+        {"a JPEG", [](const std::string& p) { write_jpeg(p, 300, 200); }, true, wxSize(300, 200)},
+        {"a large JPEG, first reduced", [](const std::string& p) { write_jpeg(p, 2600, 1800); }, true, wxSize(2600, 1800)},
+        {"grey", [](const std::string& p) { write_jpeg(p, 300, 200, JpegKind::Grey); }, true, wxSize(300, 200)},
+        {"CMYK", [](const std::string& p) { write_jpeg(p, 300, 200, JpegKind::Cmyk); }, true, wxSize(300, 200)},
+        {"cut off in its data",
+         [](const std::string& p) {
+             write_jpeg(p, 300, 200);
+             std::string bytes = read_text(wxString::FromUTF8(p.c_str()));
+             write_text(wxString::FromUTF8(p.c_str()), bytes.substr(0, bytes.size() / 2));
+         },
+         true, wxSize(300, 200)},
+        {"a PNG",
+         [](const std::string& p) { wxImage(30, 20).SaveFile(wxString::FromUTF8(p.c_str()), wxBITMAP_TYPE_PNG); }, false,
+         wxSize(0, 0)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        StoreFixture store;
+        make_dirs(store.path(datastore::kImagesFolder));
+        c.write(to_utf8(store.map_path()));
+        store.database(kDatabase);
+        dialogs().reset();
+        Vantric* f;
+        {
+            ScopedCwd cwd(store.tmp.path());
+            f = open_gradient_tool();
+        }
+        ASSERT_EQ(dialogs().shown.size(), c.loads ? 1u : 2u);
+        if (!c.loads)
+            expect_image_error(dialogs().shown[0]);
+        expect_startup_message(dialogs().shown.back());
+        EXPECT_EQ(f->CR_Image.IsOk(), c.loads);
+        EXPECT_EQ(wxSize(f->CR_Image.GetWidth(), f->CR_Image.GetHeight()), c.size);
+        EXPECT_EQ(f->Databaze.n_rows, c.loads ? 2u : 0u);
+        for (int i = 0; i < 500 && !f->bitmap->settled(); ++i)
+            pump_for(20);
+        EXPECT_TRUE(f->bitmap->settled());
+        EXPECT_EQ(f->bitmap->map_size(), c.size);
+        EXPECT_EQ(f->bitmap->map_complete(), c.loads) << "the whole map in the end";
+        EXPECT_EQ(dialogs().shown.size(), c.loads ? 1u : 2u);
         f->Destroy();
         pump();
     }

@@ -149,7 +149,6 @@ protected:
         dialogs().reset();
     }
 
-    wxString line_path(const char* name) { return fx.path("3d_linie/") + wxString::FromUTF8(name); }
 
     // A left click on the canvas at a map pixel.
     void click_map(const std::pair<double, double>& p)
@@ -224,7 +223,7 @@ TEST_F(ZobrazTok, PickLimitsAndProfile)
     start();
 
     click_map({201, 300});
-    ASSERT_EQ(s8(f->bitmap->SelectedRiverPath), s8(line_path("tok_108000001.txt")));
+    ASSERT_EQ(s8(f->bitmap->SelectedRiverPath), s8(fx.line_path("tok_108000001.txt")));
     choose(f->Min_spad, 2); // "2"
     press();
     EXPECT_TRUE(dialogs().shown.empty());
@@ -272,7 +271,7 @@ TEST_F(ZobrazTok, QaTooSmallAndPowerLimit)
 {
     start();
     click_map({500, 350}); // line B: record 2, Qa 0.35; powers 2.1 x head
-    ASSERT_EQ(s8(f->bitmap->SelectedRiverPath), s8(line_path("tok_108000002.txt")));
+    ASSERT_EQ(s8(f->bitmap->SelectedRiverPath), s8(fx.line_path("tok_108000002.txt")));
     choose(f->Min_Qa, 4); // 0.4
     choose(f->Min_spad, 1);
     choose(f->Min_HydroPotenc, 1);
@@ -303,13 +302,13 @@ TEST_F(ZobrazTok, StretchWithoutRecord)
 {
     fx.line("tok_108000003.txt", line_rows(kLineB, kZ, kS));
     start();
-    f->bitmap->SelectedRiverPath = line_path("tok_108000002.txt");
+    f->bitmap->SelectedRiverPath = fx.line_path("tok_108000002.txt");
     choose(f->Min_HydroPotenc, 2); // 2 kW: with Qa 0.35 the heads of 2 m and more pass
     press();
     EXPECT_EQ(info(), std::string(kRecord2) + "\n jen hydro \n");
     expect_segments(graph(), line_of(kZ, kS), {1, 3}, graph_size());
 
-    f->bitmap->SelectedRiverPath = line_path("tok_108000003.txt");
+    f->bitmap->SelectedRiverPath = fx.line_path("tok_108000003.txt");
     press();
     EXPECT_EQ(info(), "V databazi neni zaznam pro HLGP_ID: 108000003\n jen hydro \n");
     EXPECT_EQ(f->Qa_zvoleny_tok, 0.0);
@@ -334,18 +333,18 @@ TEST_F(ZobrazTok, LinesThatCannotBeEvaluated)
         {"missing", nullptr, false, std::string(kRecord2) + kLineNotice},
         {"all marked", "1 -1 -1 500 0 9999 0 0\n2 -1 -1 499 0 9999 0 0\n", false,
          std::string(kRecord2) + kLineNotice},
-        {"pick found nothing", nullptr, true, std::string(kRecord1) + "\n jen Spad \n" + kLineNotice},
+        {"pick found nothing", nullptr, true, std::string("V databazi neni zaznam pro HLGP_ID: rilo se n") + kLineNotice},
     };
     fx.line("tok_108000002.txt", "placeholder\n");
     start();
     choose(f->Min_spad, 2);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        f->bitmap->SelectedRiverPath = line_path("tok_108000001.txt");
+        f->bitmap->SelectedRiverPath = fx.line_path("tok_108000001.txt");
         press();
         ASSERT_GT(count(graph(), greenish), 0);
 
-        const wxString bad = line_path("tok_108000002.txt");
+        const wxString bad = fx.line_path("tok_108000002.txt");
         wxRemoveFile(bad);
         if (c.content)
             write_text(bad, c.content);
@@ -356,6 +355,32 @@ TEST_F(ZobrazTok, LinesThatCannotBeEvaluated)
         EXPECT_EQ(count(img, bluish) + count(img, greenish) + count(img, dark), 0) << "graph cleared";
         EXPECT_TRUE(dialogs().shown.empty());
     }
+}
+
+// After a click that found no watercourse: the record of HLGP_ID 0 is looked up and
+// shown, then the line notice ends the request; the text is no file name, and a file
+// that bears it in the working directory is not read.
+TEST_F(ZobrazTok, PickThatFoundNothing)
+{
+    fx.database(std::string(kDatabase) + "1003 13 0 3.000 5.5 0.5\n");
+    wxRemoveFile(fx.line_path("tok_108000001.txt"));
+    wxRemoveFile(fx.line_path("tok_108000002.txt"));
+    start();
+    click_map({500, 350});
+    ASSERT_EQ(s8(f->bitmap->SelectedRiverPath), "Nepodarilo se najit");
+    write_text(fx.tmp.sub("Nepodarilo se najit"), line_rows(kLineA, kZ, kS));
+    {
+        ScopedCwd cwd(fx.tmp.path());
+        press();
+    }
+    EXPECT_EQ(info(), "TOK_ID:\t\t\t1003\nID_VT:\t\t\t13\nHLGP_ID:\t\t\t0\nDelka useku [km]:\t\t3.000\n"
+                      "Q_pred [m3 z povodi]:\t5.500\nQa [m3/s]:\t\t0.500" +
+                          std::string(kLineNotice));
+    EXPECT_EQ(f->Qa_zvoleny_tok, 0.5);
+    EXPECT_EQ(f->Choice4->GetSelection(), wxNOT_FOUND) << "no basin code in the text";
+    const wxImage img = graph();
+    EXPECT_EQ(count(img, bluish) + count(img, greenish) + count(img, dark), 0) << "no profile";
+    EXPECT_TRUE(dialogs().shown.empty());
 }
 
 } // namespace
