@@ -8,6 +8,7 @@
 
 #include <stdexcept>
 
+#include <gtest/gtest-spi.h>
 #include <wx/filename.h>
 #include <wx/msgdlg.h>
 #include <wx/tooltip.h>
@@ -307,6 +308,21 @@ TEST_F(Tell, AFailedRequestSaysSoAndTheRestIsLeftUndone)
     ASSERT_EQ(dialogs().shown.size(), 1u);
     EXPECT_EQ(dialogs().shown[0].message_utf8(), "Výpočet se nepodařilo dokončit.");
     EXPECT_EQ(dialogs().shown[0].caption_utf8(), "Message");
+}
+
+// The harness fails a test on a box it did not look at, and records what wx logs as
+// errors for the test to look at.
+TEST_F(Tell, WhatATestDoesNotLookAtFailsIt)
+{
+    tell::notice("Neni vybran zadny tok.");
+    EXPECT_NONFATAL_FAILURE(dialogs().reset(), "box the test did not expect");
+    tell::notice("Neni vybran zadny tok.");
+    EXPECT_EQ(dialogs().shown.size(), 1u);
+    dialogs().reset(); // looked at: no failure
+
+    wxLogError(wxASCII_STR("Soubor nelze otevrit"));
+    ASSERT_EQ(log().errors.size(), 1u);
+    EXPECT_NE(log().errors[0].find("Soubor nelze otevrit"), std::string::npos);
 }
 
 TEST_F(Tell, QuietWorkShowsNothingWhenItFails)

@@ -967,8 +967,7 @@ TEST_F(DimenzTest, Drawn)
     choose(w->Choice2, 1);
     tick(w->CheckBox1, true);
     w->Show();
-    pump_for(200);
-    const wxImage shot = capture(w->ScrolledWindow1);
+    const wxImage shot = settled_capture(w->ScrolledWindow1);
     if (const char* dir = std::getenv("TARVELLA_SCREENSHOT_DIR"))
         shot.SaveFile(wxString::FromUTF8(dir) + wxASCII_STR("/dimenz.png"), wxBITMAP_TYPE_PNG);
     // The blue and the two green panels are drawn where they belong (as far as the screen shows them).

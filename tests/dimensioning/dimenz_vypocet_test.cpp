@@ -595,8 +595,7 @@ TEST_F(VypocetTest, DrawnWithResults)
     press();
     EXPECT_TRUE(dialogs().messages().empty());
     w->Show();
-    pump_for(200);
-    const wxImage shot = capture(w->ScrolledWindow1);
+    const wxImage shot = settled_capture(w->ScrolledWindow1);
     if (const char* dir = std::getenv("TARVELLA_SCREENSHOT_DIR"))
         shot.SaveFile(wxString::FromUTF8(dir) + wxASCII_STR("/dimenz_results.png"), wxBITMAP_TYPE_PNG);
     // The KMZI and level fields of both panels show the level's colour.

@@ -397,7 +397,9 @@ TEST_F(DimenzovaniTest, PresetTypeSplitsTheTotalTypedKeyByKey)
     }
 
     // Another preset type while the total drives the areas: split at once by its column.
+    dialogs().reset();
     type_text(w->TextCtrl1, "1000");
+    EXPECT_EQ(dialogs().messages(), (std::vector<std::string>{"Kontrola"}));
     dialogs().reset();
     choose(w->Choice1, 4); // "Rekreace a sport"
     EXPECT_EQ(area_texts(7), (std::vector<std::string>{"10", "110", "110", "370", "310", "70", "20"}));
@@ -413,6 +415,7 @@ TEST_F(DimenzovaniTest, EditovatVymazatAndTheTypeChoice)
 {
     choose(w->Choice1, 0);
     type_text(w->TextCtrl1, "1000");
+    EXPECT_EQ(dialogs().messages(), (std::vector<std::string>{"Kontrola"}));
     click(w->Button9); // "Editovat"
     for (int k = 0; k < 7; ++k) {
         EXPECT_TRUE(areas()[k]->IsThisEnabled());
@@ -591,7 +594,9 @@ TEST_F(DimenzovaniTest, OwnDepthsAndTheCellCheck)
     // Missing depths: 16 empty cells; a "0" left by the check is missing too.
     EXPECT_EQ(w->Nacti_srazkova_data(), 16);
     EXPECT_EQ(w->mat_obem_srazky(1, 2), 16.25);
+    dialogs().reset();
     ASSERT_TRUE(edit_cell(w->Grid2, 0, 18, utf8("0")));
+    EXPECT_EQ(dialogs().messages(), std::vector<std::string>{kNotANumber});
     EXPECT_EQ(w->Nacti_srazkova_data(), 16);
     for (int col : kDepthColumns)
         edit_cell(w->Grid2, 0, col, utf8("10"));
@@ -614,6 +619,7 @@ TEST_F(DimenzovaniTest, SurchargeOnAStation)
     EXPECT_FALSE(w->TextCtrl32->IsShown());
     EXPECT_EQ(depths(), std::vector<std::string>(17, ""));
     tick(w->CheckBox1, false);
+    EXPECT_EQ(dialogs().messages(), (std::vector<std::string>{kNoStation, kNoStation}));
 
     choose(w->Choice3, 1);
     dialogs().reset();
@@ -691,8 +697,7 @@ TEST_F(DimenzovaniTest, TheSurchargeBoxShowsItsTick)
     w->Show();
     choose(w->Choice3, 1);
     plan(0);
-    pump_for(100);
-    const wxImage shot = capture(w);
+    const wxImage shot = settled_capture(w);
     const wxRect item(w->CheckListBox1->GetPosition(), wxSize(30, 25));
     // The accent colour: the most saturated blue of the ticked list item.
     wxColour accent;
@@ -709,8 +714,9 @@ TEST_F(DimenzovaniTest, TheSurchargeBoxShowsItsTick)
     const wxRect box(w->CheckBox1->GetPosition(), wxSize(24, w->CheckBox1->GetSize().y));
     const long before = count_colour(shot, accent, 30, box);
     tick(w->CheckBox1, true);
-    pump_for(600); // the theme animates the tick
-    const wxImage ticked = capture(w);
+    // The theme animates the tick: the picture once it is drawn filled and still.
+    capture_when(w, [&](const wxImage& now) { return count_colour(now, accent, 30, box) > before + 60; });
+    const wxImage ticked = settled_capture(w);
     const long after = count_colour(ticked, accent, 30, box);
     EXPECT_GT(after, before + 60) << before << " -> " << after; // filled, not only outlined
     EXPECT_GT(after, count_colour(shot, accent, 30, item) / 2);

@@ -390,9 +390,13 @@ bool drawn(const wxImage& screen, wxBitmapButton* b, int m)
 TEST_F(ProsazovaniTest, TheScreenShowsTheRankedPictograms)
 {
     choose(w->Choice1, 0);
-    pump_for(200);
-    const wxImage screen = capture(w);
     const int order[18] = {12, 18, 6, 10, 14, 17, 1, 2, 3, 4, 5, 7, 8, 9, 11, 13, 15, 16};
+    const wxImage screen = capture_when(w, [&](const wxImage& shot) {
+        for (int k = 1; k <= 18; ++k)
+            if (!drawn(shot, slot(w, k), order[k - 1]))
+                return false;
+        return true;
+    });
     for (int k = 1; k <= 18; ++k)
         EXPECT_TRUE(drawn(screen, slot(w, k), order[k - 1])) << "slot " << k << " shows instrument " << order[k - 1];
     EXPECT_FALSE(drawn(screen, slot(w, 1), 1));

@@ -42,7 +42,7 @@ protected:
             f = open_gradient_tool();
         }
         pump(3);
-        dialogs().reset();
+        expect_startup_boxes();
         // The stretch the user picked on the map.
         f->bitmap->SelectedRiverPath = fx.path("3d_linie/tok_108000002.txt");
     }

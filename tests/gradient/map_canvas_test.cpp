@@ -46,7 +46,9 @@ protected:
     MyBufferedBitmap* c = nullptr;
 
 
-    void start()
+    // Opens the tool and looks at the boxes of its start-up (those given before the
+    // start-up message).
+    void start(const std::vector<std::string>& earlier = {})
     {
         {
             ScopedCwd cwd(fx.tmp.path());
@@ -54,7 +56,7 @@ protected:
         }
         c = f->bitmap;
         settle();
-        dialogs().reset();
+        expect_startup_boxes(earlier);
     }
 
     void stop()
@@ -469,7 +471,7 @@ TEST_F(MapCanvas, NoMap)
 {
     fx.database(kDatabase);
     fx.line("tok_108000001.txt", line_rows(kLineA));
-    start(); // the start-up shows "Failed to load image"
+    start({"Failed to load image"});
     EXPECT_FALSE(c->has_map());
     EXPECT_EQ(c->fit_factor(), 0.0);
     const auto all_white = [](const wxImage& img) {
@@ -500,9 +502,9 @@ TEST_F(MapCanvas, FirstPictureThenTheWholeMap)
     c = f->bitmap;
     EXPECT_FALSE(c->map_complete()) << "the reduced picture before the first paint";
     const wxImage first = capture(c);
-    for (int i = 0; i < 500 && !c->settled(); ++i)
-        pump_for(20);
+    ASSERT_TRUE(wait_until([&] { return c->settled(); }, 10000));
     ASSERT_TRUE(c->map_complete());
+    expect_startup_boxes();
     const wxImage whole = shot();
     ASSERT_EQ(first.GetSize(), whole.GetSize());
     // The middles of the picture's squares, away from its edges.
@@ -548,9 +550,9 @@ TEST_F(MapCanvas, ClickStraightAfterStartUpSelectsAsLater)
     press(wxEVT_LEFT_DOWN, at);
     const std::string first = s8(c->SelectedRiverPath);
     EXPECT_NE(first, "Nepodarilo se najit");
-    for (int i = 0; i < 500 && !c->settled(); ++i)
-        pump_for(20);
+    ASSERT_TRUE(wait_until([&] { return c->settled(); }, 10000));
     ASSERT_TRUE(c->lines_read());
+    expect_startup_boxes();
     press(wxEVT_LEFT_DOWN, at);
     EXPECT_EQ(s8(c->SelectedRiverPath), first);
 }

@@ -75,6 +75,17 @@ void write_jpeg(const std::string& path, int w, int h, JpegKind kind, int hs, in
 const char* const kDatabase = "1001 11 108000001 1.250 1234.5 0.125\n"
                               "1002 12 108000002 2.500 98765.25 0.35\n";
 
+const char* const kStartupMessage =
+    "Aktuálně používáte program ZNT ver. 1.0! \n\nTato verze obsahuje data pouze pro povodí řeky Otavy.";
+
+void expect_startup_boxes(const std::vector<std::string>& earlier)
+{
+    std::vector<std::string> want = earlier;
+    want.push_back(kStartupMessage);
+    EXPECT_EQ(dialogs().messages(), want);
+    dialogs().shown.clear();
+}
+
 StoreFixture::StoreFixture() : store(tmp.sub(datastore::kStoreFolder))
 {
     make_dirs(path(datastore::kLinesFolder));

@@ -36,6 +36,12 @@ struct StoreFixture {
 enum class JpegKind { Ycc, Grey, Cmyk };
 void write_jpeg(const std::string& path, int width, int height, JpegKind kind = JpegKind::Ycc, int hs = 2, int vs = 2);
 
+// The message the gradient tool shows over its window at start-up.
+extern const char* const kStartupMessage;
+// Looks at the message boxes the gradient tool's start-up showed: those given, then the
+// start-up message; and forgets them.
+void expect_startup_boxes(const std::vector<std::string>& earlier = {});
+
 // Six columns, two records; the second has Qa 0.35.
 extern const char* const kDatabase;
 

@@ -17,8 +17,6 @@ using namespace th;
 
 namespace {
 
-const char* const kStartupMessage =
-    "Aktuálně používáte program ZNT ver. 1.0! \n\nTato verze obsahuje data pouze pro povodí řeky Otavy.";
 const char* const kDbNotice = "Problem pri nacteni databaze /n";
 
 const char* const kLine = "1 -900000 -1100000 500.5 0 0 0 0\n"
@@ -259,7 +257,7 @@ protected:
         VantricStart::SetUp();
         full_store();
         f = start();
-        dialogs().reset();
+        expect_startup_boxes();
     }
 };
 

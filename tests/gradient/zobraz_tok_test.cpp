@@ -146,7 +146,7 @@ protected:
             f = open_gradient_tool();
         }
         pump(3);
-        dialogs().reset();
+        expect_startup_boxes();
     }
 
 
@@ -257,8 +257,7 @@ TEST_F(ZobrazTok, PickLimitsAndProfile)
     // A larger window: the graph is drawn again for the panel's new size.
     const wxSize before = graph_size();
     f->SetSize(f->GetSize() + wxSize(200, 120));
-    for (int i = 0; i < 50 && graph_size() == before; ++i)
-        pump_for(20);
+    ASSERT_TRUE(wait_until([&] { return graph_size() != before; }));
     for (wxSize last; last != graph_size();) { // until the layout has settled
         last = graph_size();
         pump_for(50);
@@ -345,7 +344,8 @@ TEST_F(ZobrazTok, LinesThatCannotBeEvaluated)
         ASSERT_GT(count(graph(), greenish), 0);
 
         const wxString bad = fx.line_path("tok_108000002.txt");
-        wxRemoveFile(bad);
+        if (wxFileExists(bad)) // an earlier case may have left it missing
+            wxRemoveFile(bad);
         if (c.content)
             write_text(bad, c.content);
         f->bitmap->SelectedRiverPath = c.pickFailed ? utf8("Nepodarilo se najit") : bad;

@@ -38,6 +38,19 @@ void pump_for(int milliseconds)
     }
 }
 
+bool wait_until(const std::function<bool()>& done, int timeout_ms)
+{
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeout_ms);
+    for (;;) {
+        pump(1);
+        if (done())
+            return true;
+        if (std::chrono::steady_clock::now() >= end)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+}
+
 // ---- dialogs --------------------------------------------------------------
 
 namespace {
@@ -58,7 +71,9 @@ bool top_window_shown()
 
 void DialogRecorder::reset()
 {
-    shown.clear();
+    for (const ShownDialog& d : shown.unlooked())
+        ADD_FAILURE() << "a " << d.kind << " box the test did not expect: \"" << d.message_utf8() << "\"";
+    shown.forget();
     on_other = nullptr;
     messageAnswers.clear();
     dirAnswers.clear();
@@ -95,7 +110,7 @@ int DialogRecorder::Enter(wxDialog* dialog)
         rec.message = m->GetMessage();
         rec.caption = m->GetCaption();
         rec.style = m->GetMessageDialogStyle();
-        shown.push_back(rec);
+        shown.record(rec, !messageAnswers.empty());
         if (!messageAnswers.empty()) {
             const int id = messageAnswers.front().id;
             messageAnswers.erase(messageAnswers.begin());
@@ -107,7 +122,7 @@ int DialogRecorder::Enter(wxDialog* dialog)
         rec.kind = "dir";
         rec.message = d->GetMessage();
         rec.caption = d->GetTitle();
-        shown.push_back(rec);
+        shown.record(rec, !dirAnswers.empty());
         if (dirAnswers.empty())
             return wxID_CANCEL;
         const Answer a = dirAnswers.front();
@@ -120,7 +135,7 @@ int DialogRecorder::Enter(wxDialog* dialog)
         rec.kind = "file";
         rec.message = f->GetMessage();
         rec.caption = f->GetTitle();
-        shown.push_back(rec);
+        shown.record(rec, !fileAnswers.empty());
         if (fileAnswers.empty())
             return wxID_CANCEL;
         const Answer a = fileAnswers.front();
@@ -132,7 +147,7 @@ int DialogRecorder::Enter(wxDialog* dialog)
     }
     rec.kind = std::string(wxString(dialog->GetClassInfo()->GetClassName()).utf8_str());
     rec.caption = dialog->GetTitle();
-    shown.push_back(rec);
+    shown.record(rec, static_cast<bool>(on_other));
     if (on_other)
         return on_other(dialog);
     ADD_FAILURE() << "unexpected dialog " << rec.kind << " \"" << s8(rec.caption) << "\"";
@@ -158,7 +173,7 @@ DialogRecorder& dialogs()
 void LogRecorder::DoLogTextAtLevel(wxLogLevel level, const wxString& msg)
 {
     if (level <= wxLOG_Warning)
-        errors.push_back(std::string(msg.utf8_str()));
+        errors.record(std::string(msg.utf8_str()), false);
 }
 
 LogRecorder& log()
@@ -308,6 +323,33 @@ wxImage capture(wxWindow* window)
     return bmp.ConvertToImage();
 }
 
+wxImage capture_when(wxWindow* window, const std::function<bool(const wxImage&)>& ready, int timeout_ms)
+{
+    wxImage shot;
+    wait_until(
+        [&] {
+            shot = capture(window);
+            return ready(shot);
+        },
+        timeout_ms);
+    return shot;
+}
+
+wxImage settled_capture(wxWindow* window, int timeout_ms)
+{
+    wxImage last;
+    return capture_when(
+        window,
+        [&](const wxImage& shot) {
+            const bool same = last.IsOk() && shot.GetSize() == last.GetSize() &&
+                              std::equal(shot.GetData(), shot.GetData() + shot.GetWidth() * shot.GetHeight() * 3,
+                                         last.GetData());
+            last = shot.Copy();
+            return same;
+        },
+        timeout_ms);
+}
+
 long count_colour(const wxImage& img, const wxColour& c, int tol, wxRect area)
 {
     if (area.IsEmpty())
@@ -323,10 +365,43 @@ long count_colour(const wxImage& img, const wxColour& c, int tol, wxRect area)
 
 // ---- fixture --------------------------------------------------------------
 
+namespace {
+
+// Starts every test with empty recorders and fails it on what it did not look at.
+class EveryTestChecked : public ::testing::EmptyTestEventListener
+{
+    void OnTestStart(const ::testing::TestInfo&) override
+    {
+        dialogs().reset();
+        log().errors.forget();
+    }
+
+    void OnTestEnd(const ::testing::TestInfo&) override
+    {
+        pump(2); // boxes of windows that closed at the end of the test
+        for (const ShownDialog& d : dialogs().shown.unlooked())
+            ADD_FAILURE() << "a " << d.kind << " box the test did not expect: \"" << d.message_utf8() << "\" (\""
+                          << d.caption_utf8() << "\")";
+        for (const std::string& e : log().errors.unlooked())
+            ADD_FAILURE() << "an error logged that the test did not expect: " << e;
+        dialogs().shown.forget();
+        dialogs().reset();
+        log().errors.forget();
+    }
+};
+
+} // namespace
+
+void check_every_test()
+{
+    // Appended last, it is told of a test's end before the result printer is.
+    ::testing::UnitTest::GetInstance()->listeners().Append(new EveryTestChecked);
+}
+
 void WindowTest::SetUp()
 {
     dialogs().reset();
-    log().errors.clear();
+    log().errors.forget();
 }
 
 void WindowTest::TearDown()
@@ -336,7 +411,6 @@ void WindowTest::TearDown()
     for (wxWindow* w : tops)
         w->Destroy();
     pump(3);
-    dialogs().reset();
 }
 
 // ---- pictures on screen ---------------------------------------------------

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <string>
@@ -34,6 +35,68 @@ namespace th {
 void pump(int rounds = 3);
 // Pumps for the given time (for asynchronous toolkit work).
 void pump_for(int milliseconds);
+// Pumps until `done` holds or the time is up; returns whether it holds.
+bool wait_until(const std::function<bool()>& done, int timeout_ms = 5000);
+
+// ---- what a test has looked at ------------------------------------------------
+
+// What the program showed or logged during a test, in order. Reading it in any way
+// (its size, an item, a loop over it) counts as looking at everything recorded so far.
+// At the end of each test, whatever was recorded after the test last looked, and was
+// not answered by an answer the test queued, fails the test: a box or a logged error
+// that no test expected is a fault.
+template <class T>
+class Recorded
+{
+public:
+    size_t size() const { return look().size(); }
+    bool empty() const { return look().empty(); }
+    const T& operator[](size_t i) const { return look().at(i); }
+    const T& back() const { return look().back(); }
+    typename std::vector<T>::const_iterator begin() const { return look().begin(); }
+    typename std::vector<T>::const_iterator end() const { return items.end(); }
+    // Forgets what was recorded, after the test has looked at it.
+    void clear()
+    {
+        look();
+        forget();
+    }
+
+    // For the recorders: a new item, and whether the test asked for it beforehand.
+    void record(T item, bool expected)
+    {
+        items.push_back(std::move(item));
+        if (expected && seen + 1 == items.size())
+            seen = items.size();
+        else if (expected)
+            answered.push_back(items.size() - 1);
+    }
+    // What the test has neither looked at nor asked for.
+    std::vector<T> unlooked() const
+    {
+        std::vector<T> out;
+        for (size_t i = seen; i < items.size(); ++i)
+            if (std::find(answered.begin(), answered.end(), i) == answered.end())
+                out.push_back(items[i]);
+        return out;
+    }
+    void forget()
+    {
+        items.clear();
+        answered.clear();
+        seen = 0;
+    }
+
+private:
+    std::vector<T> items;
+    std::vector<size_t> answered;
+    mutable size_t seen = 0;
+    const std::vector<T>& look() const
+    {
+        seen = items.size();
+        return items;
+    }
+};
 
 // ---- dialogs --------------------------------------------------------------
 
@@ -55,7 +118,7 @@ struct ShownDialog {
 class DialogRecorder : public wxModalDialogHook
 {
 public:
-    std::vector<ShownDialog> shown;
+    Recorded<ShownDialog> shown;
     std::function<int(wxDialog*)> on_other;
     // The file each answered file dialog was given (read by the program's chosen_file()).
     std::map<const wxFileDialog*, wxString> fileChosen;
@@ -89,7 +152,7 @@ DialogRecorder& dialogs();
 class LogRecorder : public wxLog
 {
 public:
-    std::vector<std::string> errors;   // error and warning messages
+    Recorded<std::string> errors;   // error and warning messages
 protected:
     void DoLogTextAtLevel(wxLogLevel level, const wxString& msg) override;
 };
@@ -153,6 +216,11 @@ void type(wxTextCtrl* field, const wxString& text); // the field's text replaced
 
 // What the window shows now: repaints it and copies its client area.
 wxImage capture(wxWindow* window);
+// What the window shows once `ready` holds for its picture, or its last picture when the
+// time is up (the test's own checks then say what is missing).
+wxImage capture_when(wxWindow* window, const std::function<bool(const wxImage&)>& ready, int timeout_ms = 5000);
+// What the window shows once its painting has ended: two pictures in a row agree.
+wxImage settled_capture(wxWindow* window, int timeout_ms = 5000);
 // Number of pixels of the image close (per channel within tol) to the colour.
 long count_colour(const wxImage& img, const wxColour& c, int tol = 40, wxRect area = wxRect());
 
@@ -160,6 +228,10 @@ long count_colour(const wxImage& img, const wxColour& c, int tol = 40, wxRect ar
 inline std::string s8(const wxString& s) { return std::string(s.utf8_str()); }
 
 // ---- fixture --------------------------------------------------------------
+
+// Makes every test of the program start with empty recorders and fail on a box or a
+// logged error it did not look at (called once by the window tests' main).
+void check_every_test();
 
 // Base for window tests: clears the recorders before and closes every top-level
 // window after each test.

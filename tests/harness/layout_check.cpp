@@ -10,6 +10,7 @@
 #include <wx/checkbox.h>
 #include <wx/dcclient.h>
 #include <wx/choice.h>
+#include <wx/fontutil.h>
 #include <wx/frame.h>
 #include <wx/grid.h>
 #include <wx/menu.h>
@@ -132,7 +133,16 @@ private:
             break;
         }
         probe->SetFont(font);
-        pump_for(40); // GTK takes the new font at its next frame
+        // GTK takes the new font when it next updates the control's style.
+        auto* native = static_cast<GtkWidget*>(probe->GetHandle());
+        const bool taken = wait_until(
+            [&] {
+                return pango_font_description_equal(
+                    pango_context_get_font_description(gtk_widget_get_pango_context(native)),
+                    font.GetNativeFontInfo()->description);
+            },
+            2000);
+        EXPECT_TRUE(taken) << "the probe never took its font";
         if (auto* c = dynamic_cast<wxChoice*>(probe)) {
             c->Append(text);
             c->SetSelection(0);

@@ -52,6 +52,7 @@ int main(int argc, char** argv)
     wxTheApp->CallOnInit();
     th::dialogs();
     th::log();
+    th::check_every_test();
 
     const int rc = RUN_ALL_TESTS();
 

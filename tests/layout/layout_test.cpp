@@ -92,7 +92,7 @@ protected:
     void check(wxWindow* top, const std::string& state, const std::vector<const wxWindow*>& beneath = {})
     {
         SCOPED_TRACE(state);
-        pump_for(100);
+        settled_capture(top); // the layout and painting have ended
         save_screenshot(top, state);
         const std::string window = state.substr(0, state.find('_'));
         checked.insert(window);
@@ -135,6 +135,8 @@ TEST_F(LayoutTest, GradientTool)
         ScopedCwd cwd(fx.tmp.path());
         f = open_gradient_tool();
     }
+    ASSERT_EQ(dialogs().shown.size(), 1u); // the start-up message
+    EXPECT_EQ(dialogs().shown[0].message_utf8().rfind("Aktuálně používáte program ZNT", 0), 0u);
     check(f, "gradient_new");
     // A stretch picked on the map, its record, profile and segments shown.
     f->bitmap->SelectedRiverPath = fx.path("3d_linie/tok_108000002.txt");
@@ -210,6 +212,7 @@ struct DimensioningControls {
     wxCheckBox* climate;           // the climate-change surcharge
     wxCheckListBox* measures;      // the planned measures
     wxButton* compute;             // "Výpočet"
+    std::vector<std::string> notices; // the boxes these steps show
 };
 
 // Fresh; with a preset type, its total, slopes and the station of the longest name; and
@@ -229,6 +232,7 @@ void LayoutTest::dimensioning(wxFrame* w, const std::string& name, const Dimensi
     check_item(c.measures, 3, true);
     check_item(c.measures, 4, true);
     click(c.compute);
+    EXPECT_EQ(dialogs().messages(), c.notices);
     check(w, name + "_computed");
 }
 
@@ -238,7 +242,7 @@ TEST_F(LayoutTest, Dimensioning)
     dimensioning(w, "dimenz",
                  {w->Choice1, w->TextCtrl16,
                   {w->Sklon_1, w->Sklon_2, w->Sklon_3, w->Sklon_4, w->Sklon_5, w->Sklon_6, w->Sklon_7}, w->Choice2,
-                  w->CheckBox1, w->CheckListBox1, w->Button7});
+                  w->CheckBox1, w->CheckListBox1, w->Button7, {}});
 }
 
 TEST_F(LayoutTest, SecondDimensioning)
@@ -247,7 +251,9 @@ TEST_F(LayoutTest, SecondDimensioning)
     dimensioning(w, "dimenzovani",
                  {w->Choice1, w->TextCtrl1,
                   {w->Sklon_1, w->Sklon_2, w->Sklon_3, w->Sklon_4, w->Sklon_5, w->Sklon_6, w->Sklon_7}, w->Choice3,
-                  w->CheckBox1, w->CheckListBox1, w->Button13});
+                  w->CheckBox1, w->CheckListBox1, w->Button13,
+                  // the split of the typed total says so, and that its rounded parts add up to more
+                  {"Kontrola", "Kontrola je vetsi"}});
 }
 
 TEST_F(LayoutTest, EnforcementTools)

@@ -398,6 +398,7 @@ TEST_F(EditorTest, LoadShowsAGoodFileAndApplyKeepsItsExactValues)
         EXPECT_EQ(s8(e.Grid1->GetCellValue(5, 0)), "3");
         // a bad edit after the load goes back to the opening value, not the loaded one
         edit_cell(e.Grid1, 0, 1, wxASCII_STR("8"));
+        EXPECT_EQ(dialogs().messages(), std::vector<std::string>{"zadaná hodnota musí být v rozsahu 5"});
         EXPECT_EQ(s8(e.Grid1->GetCellValue(0, 1)), s8(text_bunky(def(0, 1))));
         click(e.Button3);
     });

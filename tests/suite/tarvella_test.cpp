@@ -171,8 +171,12 @@ TEST_F(TarvellaTest, PictureButtonsOverTheBackground)
     EXPECT_TRUE(identical(f->StaticBitmap1->GetBitmap().ConvertToImage(), wxImage(pozadi_xpm)));
 
     // on the screen: each button's picture at its place, the background around them
-    pump_for(300);
-    const wxImage screen = capture(f);
+    const wxImage screen = capture_when(f, [&](const wxImage& shot) {
+        for (const B& b : buttons)
+            if (!drawn_at(shot, wxPoint(b.x, 192), wxImage(b.normal)))
+                return false;
+        return true;
+    });
     for (const B& b : buttons)
         EXPECT_TRUE(drawn_at(screen, wxPoint(b.x, 192), wxImage(b.normal))) << b.name << " is not drawn on top";
     const wxImage bg(pozadi_xpm);

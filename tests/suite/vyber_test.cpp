@@ -391,9 +391,13 @@ TEST_F(VyberTest, TheScreenShowsTheRankedPictograms)
 {
     for (int q = 1; q <= 11; ++q)
         choose(choice(q), 0);
-    pump_for(200);
-    const wxImage screen = capture(w);
     const int order[17] = {16, 14, 15, 4, 17, 5, 3, 12, 2, 1, 6, 7, 8, 9, 10, 11, 13};
+    const wxImage screen = capture_when(w, [&](const wxImage& shot) {
+        for (int k = 1; k <= 17; ++k)
+            if (!drawn(shot, slot(k), order[k - 1]))
+                return false;
+        return true;
+    });
     for (int k = 1; k <= 17; ++k)
         EXPECT_TRUE(drawn(screen, slot(k), order[k - 1])) << "slot " << k << " shows measure " << order[k - 1];
     EXPECT_FALSE(drawn(screen, slot(1), 1));
