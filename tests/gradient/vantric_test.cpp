@@ -236,9 +236,7 @@ TEST_F(VantricStart, MapsOfEveryKind)
         EXPECT_EQ(f->CR_Image.IsOk(), c.loads);
         EXPECT_EQ(wxSize(f->CR_Image.GetWidth(), f->CR_Image.GetHeight()), c.size);
         EXPECT_EQ(f->Databaze.n_rows, c.loads ? 2u : 0u);
-        for (int i = 0; i < 500 && !f->bitmap->settled(); ++i)
-            pump_for(20);
-        EXPECT_TRUE(f->bitmap->settled());
+        EXPECT_TRUE(wait_until([&] { return f->bitmap->settled(); }, 10000));
         EXPECT_EQ(f->bitmap->map_size(), c.size);
         EXPECT_EQ(f->bitmap->map_complete(), c.loads) << "the whole map in the end";
         EXPECT_EQ(dialogs().shown.size(), c.loads ? 1u : 2u);
