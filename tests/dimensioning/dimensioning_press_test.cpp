@@ -121,6 +121,28 @@ void expect_stopped(const Outcome& o, const std::string& notice)
         EXPECT_EQ(t.second, "") << t.first;
 }
 
+// A user's steps and the notice that must stop the press after them.
+struct StopCase {
+    const char* name;
+    std::function<void(PressInputs&)> input;
+    std::string notice;
+};
+
+// Each case's steps from the same start: the press stops with the case's notice and shows
+// nothing (and `check` names the same notice, where `checked`).
+template <size_t N>
+void expect_each_stops(const StopCase (&cases)[N], const std::function<PressInputs()>& start, bool checked)
+{
+    for (const StopCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        PressInputs in = start();
+        c.input(in);
+        if (checked)
+            EXPECT_EQ(check(in), c.notice);
+        expect_stopped(press(in), c.notice);
+    }
+}
+
 // The planned rows of a list of measure-table rows.
 std::vector<int> planned(const PressInputs& in, const std::vector<int>& rows) { return planned_volume_rows(in.measures, rows); }
 
@@ -220,12 +242,7 @@ TEST(DimenzPress, TablesOfThePress)
 
 TEST(DimenzPress, ChecksInOrder)
 {
-    struct Case {
-        const char* name;
-        std::function<void(PressInputs&)> input;
-        std::string notice;
-    };
-    const Case cases[] = {
+    const StopCase cases[] = {
         {"fresh window", [](PressInputs&) {}, kCheckStation},
         {"an area without slope comes before the station",
          [](PressInputs& in) {
@@ -260,13 +277,7 @@ TEST(DimenzPress, ChecksInOrder)
          },
          kCheckTotal},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        PressInputs in = fresh(PressWindow::Dimenz);
-        c.input(in);
-        EXPECT_EQ(check(in), c.notice);
-        expect_stopped(press(in), c.notice);
-    }
+    expect_each_stops(cases, [] { return fresh(PressWindow::Dimenz); }, true);
 }
 
 TEST(DimenzPress, SumsAreComparedInSinglePrecision)
@@ -284,12 +295,7 @@ TEST(DimenzPress, SumsAreComparedInSinglePrecision)
 
 TEST(DimenzPress, NumbersThatCannotEnterTheComputation)
 {
-    struct Case {
-        const char* name;
-        std::function<void(PressInputs&)> input;
-        std::string notice;
-    };
-    const Case cases[] = {
+    const StopCase cases[] = {
         {"negative total", [](PressInputs& in) { type_total(in, "-1000"); }, kBadTotal},
         {"total too large", [](PressInputs& in) { type_total(in, "1e39"); }, kBadTotal},
         {"negative area", [](PressInputs& in) { type_area(in, 9, "-5"); }, bad_row(9)},
@@ -306,12 +312,7 @@ TEST(DimenzPress, NumbersThatCannotEnterTheComputation)
          },
          bad_measure("Plocha", "Bylinné záhony")},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        PressInputs in = tank_garden_roofs();
-        c.input(in);
-        expect_stopped(press(in), c.notice);
-    }
+    expect_each_stops(cases, tank_garden_roofs, false);
     // A measure that is not planned takes no part: its value is not checked.
     PressInputs in = tank_garden_roofs();
     plan(in, 13);
@@ -576,12 +577,7 @@ TEST(GridPress, ChecksStopBeforeAnyResult)
 {
     const std::vector<std::string> sixteen = {"10", "15", "20", "22", "25", "27", "30", "35", "40",
                                               "42", "44", "45", "46", "48", "50", "60"};
-    struct Case {
-        const char* name;
-        std::function<void(PressInputs&)> input;
-        std::string notice;
-    };
-    const Case cases[] = {
+    const StopCase cases[] = {
         {"fresh window", [](PressInputs&) {}, kCheckStation},
         {"area without slope, no station", [](PressInputs& in) { row(in, 1, "100", 1, -1); }, kCheckSlope},
         {"no area", [](PressInputs& in) { choose_station(in, 1); }, kCheckNoArea},
@@ -647,13 +643,7 @@ TEST(GridPress, ChecksStopBeforeAnyResult)
          },
          kCheckDepths},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        PressInputs in = fresh(PressWindow::Grid);
-        c.input(in);
-        EXPECT_EQ(check(in), c.notice);
-        expect_stopped(press(in), c.notice);
-    }
+    expect_each_stops(cases, [] { return fresh(PressWindow::Grid); }, true);
 }
 
 TEST(GridPress, RoundedSplitIsCorrectedAtThePress)
@@ -826,22 +816,6 @@ TEST(GridPress, CostEstimateOfTheTickedMeasures)
 // ---- hostile texts in every field a press reads, both windows -------------------------------------
 
 namespace {
-
-// How a typed text reads.
-enum class Reads { Zero, Twelve, Sixteen, Negative, Unusable };
-
-struct Hostile {
-    const char* text;
-    Reads reads;
-};
-
-const char* const kForty = "1234567890123456789012345678901234567890";
-
-const Hostile kHostile[] = {
-    {"", Reads::Zero},          {"---", Reads::Zero},      {"12,5", Reads::Twelve},   {"-1", Reads::Negative},
-    {"1e400", Reads::Unusable}, {"nan", Reads::Unusable},  {"inf", Reads::Unusable},  {"0x10", Reads::Sixteen},
-    {kForty, Reads::Unusable},  {"řeka ěščž", Reads::Zero},
-};
 
 // The plain number a value reads as, where it reads as one the computation takes.
 const char* plain(Reads r)

@@ -26,22 +26,6 @@ using namespace press_test;
 
 namespace {
 
-// How a typed text reads.
-enum class Reads { Zero, Twelve, Sixteen, Negative, Unusable };
-
-struct Hostile {
-    const char* text;
-    Reads reads;
-};
-
-const char* const kForty = "1234567890123456789012345678901234567890";
-
-const Hostile kHostile[] = {
-    {"", Reads::Zero},          {"---", Reads::Zero},      {"12,5", Reads::Twelve},   {"-1", Reads::Negative},
-    {"1e400", Reads::Unusable}, {"nan", Reads::Unusable},  {"inf", Reads::Unusable},  {"0x10", Reads::Sixteen},
-    {kForty, Reads::Unusable},  {"řeka ěščž", Reads::Zero},
-};
-
 const char* const kCellNotANumber = "Musí být číselná hodntota";
 
 // One measure field: the item of the planned-measures list that enables it, the field and

@@ -86,4 +86,20 @@ std::vector<std::string> differences(const PressInputs& a, const PressInputs& b)
 // measures), min, max, avg; empty texts for a press that stopped.
 std::vector<std::pair<std::string, std::string>> texts_of(const PressResult& r);
 
+// Hostile texts for every field a press reads, and how each reads.
+enum class Reads { Zero, Twelve, Sixteen, Negative, Unusable };
+
+struct Hostile {
+    const char* text;
+    Reads reads;
+};
+
+inline const char* const kForty = "1234567890123456789012345678901234567890";
+
+inline const Hostile kHostile[] = {
+    {"", Reads::Zero},          {"---", Reads::Zero},      {"12,5", Reads::Twelve},   {"-1", Reads::Negative},
+    {"1e400", Reads::Unusable}, {"nan", Reads::Unusable},  {"inf", Reads::Unusable},  {"0x10", Reads::Sixteen},
+    {kForty, Reads::Unusable},  {"řeka ěščž", Reads::Zero},
+};
+
 } // namespace press_test
