@@ -6,7 +6,7 @@ set -eu
 
 PACKAGES="g++ make cmake pkg-config libwxgtk3.2-dev libarmadillo-dev libgtest-dev \
 xvfb xauth fonts-dejavu-core xdg-utils locales clang libclang-rt-14-dev librsvg2-bin libpng-dev \
-libgtk-3-dev libjpeg62-turbo-dev"
+libgtk-3-dev libjpeg62-turbo-dev gdb"
 
 SUDO=""
 if [ "$(id -u)" != 0 ]; then

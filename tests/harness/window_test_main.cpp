@@ -20,6 +20,13 @@ public:
 
 void fail_on_assert(const wxString& file, int line, const wxString& func, const wxString& cond, const wxString& msg)
 {
+    // wx's own race, not the program's: when two child processes (two document viewers
+    // started one after the other) end at the same moment, their two signals may be
+    // handled on two threads at once and both write into wx's signal wake-up pipe. The
+    // second byte is read with the first and nothing is lost; only wx's check of its
+    // pipe says so.
+    if (file.EndsWith(wxASCII_STR("wakeuppipe.cpp")) && msg.Contains(wxASCII_STR("Too many writes to wake-up pipe")))
+        return;
     ADD_FAILURE() << "wx assertion failed at " << file.utf8_str() << ":" << line << " in " << func.utf8_str()
                   << ": " << cond.utf8_str() << " " << msg.utf8_str();
 }
